@@ -1,0 +1,18 @@
+#pragma once
+// The platform services of the running program, on Qt.
+
+#include "TPlatformServices.h"
+
+class QtPlatformServices : public TPlatformServices {
+public:
+    TMsgDlgBtn MessageBox(const TMessageRequest& request) override;
+    std::optional<std::string> SaveDialog(const TSaveRequest& request) override;
+    void ShowModal(TForm& form) override;
+    void HtmlHelp(const std::string& helpFile, unsigned command, std::int32_t data) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory, std::string& error) override;
+    void OpenUrl(const std::string& url) override;
+    void SetClipboardText(const std::string& text) override;
+    TDate CurrentDate() override;
+    TTime CurrentTime() override;
+};

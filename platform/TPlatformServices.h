@@ -1,0 +1,60 @@
+#pragma once
+// The one seam for everything modal or outside the process. The program uses
+// QtPlatformServices; tests install a scripted implementation that records
+// every call and answers as the test says.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TForm;
+
+enum class TMsgDlgBtn { mbOK, mbYes, mbNo, mbCancel };
+enum class TMsgDlgType { mtNone, mtError, mtQuestion, mtInformation, mtWarning };
+
+struct TMessageRequest {
+    std::string Caption;
+    std::string Text;
+    TMsgDlgType Icon = TMsgDlgType::mtNone;
+    std::vector<TMsgDlgBtn> Buttons{TMsgDlgBtn::mbOK};
+    TMsgDlgBtn DefaultButton = TMsgDlgBtn::mbOK;
+};
+
+struct TSaveRequest {
+    std::string FileName;    // offered name (the one last chosen, or the initial one)
+    std::string InitialDir;  // folder the dialog opens in; empty: the platform's choice
+    std::string Filter;      // "Text Files|*.txt"
+    std::string DefaultExt;  // "TXT": added to a typed name without an extension
+};
+
+struct TDate {
+    int Year = 0, Month = 0, Day = 0;
+};
+struct TTime {
+    int Hour = 0, Minute = 0, Second = 0;
+};
+
+class TPlatformServices {
+public:
+    virtual ~TPlatformServices() = default;
+
+    // Modal message box; returns the button pressed. Escape and the box's close
+    // button give mbCancel when the box has one, else its only button.
+    virtual TMsgDlgBtn MessageBox(const TMessageRequest& request) = 0;
+    // Modal save dialog: the chosen full file name, or nothing when cancelled.
+    virtual std::optional<std::string> SaveDialog(const TSaveRequest& request) = 0;
+    // Shows the form modally; returns when it has been closed.
+    virtual void ShowModal(TForm& form) = 0;
+    // The help viewer's one request: show the topic mapped to a context number.
+    virtual void HtmlHelp(const std::string& helpFile, unsigned command, std::int32_t data) = 0;
+    // Starts a program without waiting for it. False with a message when it
+    // could not be started.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& directory, std::string& error) = 0;
+    // Hands a web address to the desktop's browser.
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual TDate CurrentDate() = 0;
+    virtual TTime CurrentTime() = 0;
+};
