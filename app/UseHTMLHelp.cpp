@@ -1,5 +1,6 @@
 #include "UseHTMLHelp.h"
 
+#include "HtmlHelp.h"
 #include "TApplication.h"
 
 TUseHTMLHelp* HelpHook = nullptr;
@@ -10,7 +11,7 @@ bool TUseHTMLHelp::HelpHandler(std::uint16_t Command, std::int32_t Data, bool& C
     // HelpFile is read at every call: the hook is installed before the
     // start-up names the file.
     if (Command == HELP_CONTEXT)
-        Application->Services().HtmlHelp(Application->HelpFile, HH_HELP_CONTEXT_COMMAND, Data);
+        Application->Services().HtmlHelp(Application->HelpFile, HH_HELP_CONTEXT, Data);
     return true;
 }
 

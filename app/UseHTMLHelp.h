@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-constexpr unsigned HH_HELP_CONTEXT_COMMAND = 0x000F;
-
 class TUseHTMLHelp : public TObject {
 public:
     bool HelpHandler(std::uint16_t Command, std::int32_t Data, bool& CallHelp);

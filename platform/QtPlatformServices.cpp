@@ -1,17 +1,20 @@
 #include "QtPlatformServices.h"
 
+#include "HtmlHelp.h"
 #include "TForm.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
 
@@ -75,9 +78,8 @@ TMsgDlgBtn QtPlatformServices::MessageBox(const TMessageRequest& request)
     return hasCancel ? TMsgDlgBtn::mbCancel : request.Buttons.back();
 }
 
-std::optional<std::string> QtPlatformServices::SaveDialog(const TSaveRequest& request)
+void QtPlatformServices::PrepareSaveDialog(QFileDialog& dialog, const TSaveRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -88,11 +90,24 @@ std::optional<std::string> QtPlatformServices::SaveDialog(const TSaveRequest& re
         dialog.setNameFilter(filter.left(bar) + " (" + filter.mid(bar + 1) + ")");
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
     const QFileInfo offered(QString::fromStdString(request.FileName));
+    // Never the program's own folder by default: its IR_log.txt is the log
+    // copy that every exit replaces.
     if (!request.InitialDir.empty())
         dialog.setDirectory(QString::fromStdString(request.InitialDir));
     else if (offered.isAbsolute())
         dialog.setDirectory(offered.absolutePath());
+    else {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+    }
     dialog.selectFile(offered.fileName());
+}
+
+std::optional<std::string> QtPlatformServices::SaveDialog(const TSaveRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    PrepareSaveDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -100,7 +115,10 @@ std::optional<std::string> QtPlatformServices::SaveDialog(const TSaveRequest& re
 
 void QtPlatformServices::ShowModal(TForm& form) { form.RunModalLoop(); }
 
-void QtPlatformServices::HtmlHelp(const std::string&, unsigned, std::int32_t) {}
+void QtPlatformServices::HtmlHelp(const std::string& helpFile, unsigned command, std::int32_t data)
+{
+    HtmlHelpA(0, helpFile, command, data);
+}
 
 bool QtPlatformServices::StartProgram(const std::string& program,
                                       const std::vector<std::string>& arguments,

@@ -29,8 +29,9 @@ TMsgDlgBtn ScriptedPlatform::MessageBox(const TMessageRequest& request)
     }
     const Expected e = expected_.front();
     expected_.pop_front();
-    if (!e.Text.empty())
+    if (!e.Text.empty()) {
         EXPECT_EQ(e.Text, request.Text);
+    }
     return e.Answer;
 }
 
