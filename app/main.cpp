@@ -1,6 +1,8 @@
 #include "QtPlatformServices.h"
 #include "Startup.h"
 #include "TApplication.h"
+#include "Unit1.h"
+#include "WatchSessionEnd.h"
 
 #include <QApplication>
 
@@ -22,6 +24,11 @@ int main(int argc, char** argv)
     TApplication application(services);
     Startup startup;
     startup.Initialise();
+    // Logging out or shutting down ends the program without the save question.
+    WatchSessionEnd([] {
+        if (Form1)
+            Form1->DesktopSessionEnds();
+    });
     const int rc = startup.Run();
     startup.Finish();
     return rc;

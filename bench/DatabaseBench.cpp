@@ -2,7 +2,14 @@
 // statement's conversions, RowText for every row and the sink; the goal is at most 1.3 times
 // the bare calls.
 #include "BandDatabase.h"
+#include "QtPlatformServices.h"
 #include "StatementText.h"
+#include "TApplication.h"
+#include "TLMDComboBox.h"
+#include "TLMDListBox.h"
+#include "Unit1.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -167,6 +174,21 @@ void BM_AllClassesBare(benchmark::State& state)
     BareQuery(state, Files().generated.DbFile(), SelectBandsOfClassSql("All classes"));
 }
 
+// The class box's handler for "All classes": the frame plus filling the upper list and
+// its ID list, against the bare engine calls.
+void BM_ClassesBoxChange(benchmark::State& state)
+{
+    Application->SetExeName(Files().generated.ProgDir() + "zelvo");
+    TForm1 form;
+    form.ClassesBox->SetText("All classes");
+    for (auto _ : state) {
+        form.ClassesBoxChange(form.ClassesBox.get());
+        benchmark::DoNotOptimize(form.IDs1.data());
+    }
+    state.counters["rows"] = static_cast<double>(form.Lijst1->Count());
+}
+BENCHMARK(BM_ClassesBoxChange)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
+
 // Short repeated runs; the ratios use each benchmark's fastest repetition, which is the
 // least disturbed by other work on the machine.
 BENCHMARK(BM_SearchFrame)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(5);
@@ -196,7 +218,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& frame,
-                const std::string& bare)
+                const std::string& bare, double goal = 1.3)
 {
     const auto f = reporter.seconds.find(frame);
     const auto b = reporter.seconds.find(bare);
@@ -204,14 +226,20 @@ void PrintRatio(const RatioReporter& reporter, const char* what, const std::stri
         return;
     }
     const double ratio = f->second / b->second;
-    std::printf("%-36s frame/bare = %.2f (goal <= 1.30)%s\n", what, ratio,
-                ratio <= 1.3 ? "" : "  ABOVE GOAL");
+    std::printf("%-36s frame/bare = %.2f (goal <= %.2f)%s\n", what, ratio, goal,
+                ratio <= goal ? "" : "  ABOVE GOAL");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    QtPlatformServices services;
+    TApplication application(services);
+    application.Title = "Zelvo Quorvan Infrared Application";
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -220,6 +248,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "SelectBandsAt(1715), shipped table", "BM_SearchFrame", "BM_SearchBare");
     PrintRatio(reporter, "All classes, 100000 records", "BM_AllClassesFrame", "BM_AllClassesBare");
+    PrintRatio(reporter, "Class box, All classes, 100000 rows", "BM_ClassesBoxChange",
+               "BM_AllClassesBare", 3.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -94,7 +94,7 @@ void QtPlatformServices::PrepareSaveDialog(QFileDialog& dialog, const TSaveReque
     // copy that every exit replaces.
     if (!request.InitialDir.empty())
         dialog.setDirectory(QString::fromStdString(request.InitialDir));
-    else if (offered.isAbsolute())
+    else if (offered.isAbsolute() && offered.absoluteDir().exists())
         dialog.setDirectory(offered.absolutePath());
     else {
         const QString documents =

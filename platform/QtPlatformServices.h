@@ -3,6 +3,8 @@
 
 #include "TPlatformServices.h"
 
+class QFileDialog;
+
 class QtPlatformServices : public TPlatformServices {
 public:
     TMsgDlgBtn MessageBox(const TMessageRequest& request) override;
@@ -15,4 +17,8 @@ public:
     void SetClipboardText(const std::string& text) override;
     TDate CurrentDate() override;
     TTime CurrentTime() override;
+
+    // Sets up the save dialog for a request: the offered name, its folder (the
+    // user's documents when the request names none), filter and extension.
+    static void PrepareSaveDialog(QFileDialog& dialog, const TSaveRequest& request);
 };

@@ -50,6 +50,8 @@ public:
     // Ends the message loop (after the current handler returns).
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // For a test run that reuses one application object.
+    void ResetTerminated() { terminated_ = false; }
 
     // Full path of the running executable; tests may point it elsewhere.
     std::string ExeName() const;

@@ -4,6 +4,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
+namespace {
+// Coordinates far beyond any window are cut to this reach, so that Qt's own
+// rectangle arithmetic on them cannot overflow.
+constexpr int kReach = 1 << 20;
+int Cut(int v) { return std::clamp(v, -kReach, kReach); }
+} // namespace
+
 TCanvas::TCanvas(QWidget* surface) : surface_(surface)
 {
     const QColor bg = surface_->palette().color(QPalette::Window);
@@ -32,6 +41,9 @@ void TCanvas::Grow()
 
 void TCanvas::Show(const QRect& area)
 {
+    // A hidden surface gets no paint for it: its next paint is an exposure.
+    if (!surface_->isVisible())
+        return;
     pending_ += area;
     surface_->update(area);
 }
@@ -42,6 +54,8 @@ void TCanvas::SetBrushColor(std::uint32_t color) { brushColor_ = color; }
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     Grow();
+    x = Cut(x);
+    y = Cut(y);
     const QString s = QString::fromStdString(text);
     const QFontMetrics fm(surface_->font());
     const QRect box(x, y, fm.horizontalAdvance(s), fm.height());
@@ -55,13 +69,15 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 
 void TCanvas::MoveTo(int x, int y)
 {
-    penX_ = x;
-    penY_ = y;
+    penX_ = Cut(x);
+    penY_ = Cut(y);
 }
 
 void TCanvas::LineTo(int x, int y)
 {
     Grow();
+    x = Cut(x);
+    y = Cut(y);
     QPainter p(&image_);
     p.setPen(QPen(ToQColor(penColor_), 1));
     p.drawLine(penX_, penY_, x, y);
@@ -73,6 +89,10 @@ void TCanvas::LineTo(int x, int y)
 void TCanvas::FillRect(int left, int top, int right, int bottom, std::uint32_t color)
 {
     Grow();
+    left = Cut(left);
+    top = Cut(top);
+    right = Cut(right);
+    bottom = Cut(bottom);
     const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
     QPainter p(&image_);
     p.fillRect(r, ToQColor(color));
@@ -82,6 +102,10 @@ void TCanvas::FillRect(int left, int top, int right, int bottom, std::uint32_t c
 void TCanvas::FrameRect(int left, int top, int right, int bottom, std::uint32_t color)
 {
     Grow();
+    left = Cut(left);
+    top = Cut(top);
+    right = Cut(right);
+    bottom = Cut(bottom);
     const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
     QPainter p(&image_);
     p.setPen(QPen(ToQColor(color), 1));

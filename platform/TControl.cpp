@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TForm.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
@@ -82,7 +83,10 @@ bool TControl::Visible() const { return widget_->isVisible(); }
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TControl::Focused() const
 {
-    return widget_->hasFocus() || widget_->isAncestorOf(widget_->focusWidget());
+    // QWidget::focusWidget() names the last focused child even after the
+    // focus has left the control; ask the application instead.
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget_ || widget_->isAncestorOf(focus));
 }
 
 void TControl::Fire(const TNotifyEvent& event)

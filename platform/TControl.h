@@ -23,7 +23,7 @@ public:
     QWidget* Widget() const { return widget_; }
     TForm* Owner() const { return owner_; }
 
-    void SetBounds(int left, int top, int width, int height);
+    virtual void SetBounds(int left, int top, int width, int height);
     int Left() const;
     int Top() const;
     int Width() const;

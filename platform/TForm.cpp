@@ -3,9 +3,11 @@
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TControl.h"
+#include "TMenuItem.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
@@ -66,6 +68,15 @@ protected:
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             form_->Fire(form_->OnClick);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        if (!form_->popupMenu_) {
+            QWidget::contextMenuEvent(e);
+            return;
+        }
+        form_->popupMenu_->Popup(e->globalPos().x(), e->globalPos().y());
+        e->accept();
     }
     void paintEvent(QPaintEvent* e) override
     {
@@ -147,9 +158,7 @@ QMenuBar* TForm::MenuBar()
     if (!menuBar_) {
         menuBar_ = new QMenuBar(window_);
         menuBar_->setNativeMenuBar(false);
-        const QSize client = client_->size();
-        Relayout();
-        SetClientSize(client.width(), client.height());
+        FitToClient();
     }
     return menuBar_;
 }
@@ -173,8 +182,15 @@ void TForm::SetPosition(int left, int top) { window_->move(left, top); }
 
 void TForm::SetClientSize(int width, int height)
 {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    FitToClient();
+}
+
+void TForm::FitToClient()
+{
     const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    window_->setFixedSize(width, height + top);
+    window_->setFixedSize(clientWidth_, clientHeight_ + top);
     Relayout();
 }
 
@@ -248,6 +264,7 @@ bool TForm::MatchAccelerator(char letter, bool press)
 
 void TForm::Show()
 {
+    FitToClient();
     window_->show();
     if (!tabOrder_.empty() && !window_->focusWidget())
         tabOrder_.front()->Widget()->setFocus(Qt::TabFocusReason);
@@ -296,7 +313,11 @@ void TForm::Fire(const TNotifyEvent& event)
 
 void TForm::HandleWindowActivate()
 {
-    if (Application->FocusRecord == this)
+    // The window system's activations come late. A modal window keeps the
+    // record until its loop has given it back, and a closed window takes it no
+    // more; else the main window's next activation would look like a first one.
+    const TForm* record = Application->FocusRecord;
+    if (record == this || !window_->isVisible() || (record && record->InModalLoop()))
         return;
     Application->FocusRecord = this;
     // Deferred so that a modal window opened by the handler does not run

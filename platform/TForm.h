@@ -14,6 +14,7 @@ class QEvent;
 class QObject;
 class TCanvas;
 class TControl;
+class TPopupMenu;
 class TFormWindow;
 class TFormClient;
 
@@ -36,6 +37,9 @@ public:
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
     void SetClientHeight(int height);
+    // Fits the window around the wanted client size and the menu bar as it
+    // is now (the bar grows as its items are added).
+    void FitToClient();
     int ClientWidth() const;
     int ClientHeight() const;
     void SetColor(TFormColor color);
@@ -68,6 +72,9 @@ public:
     // The canvas that drawing handlers paint on (see TCanvas).
     TCanvas* Canvas();
 
+    // The menu that a right click on the bare client area opens at the mouse.
+    void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
     // Raised when the keyboard focus enters the window while the
     // application's focus record names another window or none: with only
     // modal windows besides the main one, that is its first activation.
@@ -94,10 +101,13 @@ private:
     bool MatchAccelerator(char letter, bool press);
     void Relayout();
 
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
     TFormWindow* window_;
     TFormClient* client_;
     QMenuBar* menuBar_ = nullptr;
     TCanvas* canvas_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
     std::vector<Accelerator> accelerators_;
     std::vector<TControl*> tabOrder_;
     std::string hint_;

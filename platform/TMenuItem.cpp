@@ -93,13 +93,14 @@ void TMenuItem::Click()
     Application->Guard([this] { OnClick(this); });
 }
 
-TMainMenu::TMainMenu(TForm* owner) : bar_(owner->MenuBar()) {}
+TMainMenu::TMainMenu(TForm* owner) : owner_(owner), bar_(owner->MenuBar()) {}
 
 TMenuItem* TMainMenu::Add(std::unique_ptr<TMenuItem> item)
 {
     items_.push_back(std::move(item));
     TMenuItem* added = items_.back().get();
     added->Attach(bar_);
+    owner_->FitToClient();
     return added;
 }
 

@@ -60,6 +60,7 @@ public:
     QMenuBar* Bar() const { return bar_; }
 
 private:
+    TForm* owner_;
     QMenuBar* bar_;
     std::vector<std::unique_ptr<TMenuItem>> items_;
 };

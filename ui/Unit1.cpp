@@ -79,6 +79,8 @@ void TForm1::CreateComponents()
     Invoer->SetMinValue(500);
     Invoer->SetMaxValue(4000);
     Invoer->SetValue(845);
+    Invoer->SetStep(5);
+    Invoer->SetPageSize(10);
     Invoer->SetHint("Wavenumber cm-1\nbetween 500-4000");
 
     Lijst2 = std::make_unique<TLMDListBox>(this);
@@ -102,6 +104,7 @@ void TForm1::CreateComponents()
     ClassesBox->SetBounds(392, 8, 105, 21);
     for (const char* item : kClassItems)
         ClassesBox->AddItem(item);
+    ClassesBox->SetDropDownCount(8);
     ClassesBox->SetText("All classes");
     ClassesBox->SetHint("List records\nby classes");
 

@@ -151,6 +151,13 @@ public:
     void Exit1Click(TObject* Sender);
     void SaveLogCopy();
     void AskSaveLog();
+    // Shows SaveDialog and writes the log to the chosen file; refuses the
+    // log copy's own path, which the next copy would overwrite.
+    void SaveLogThroughDialog();
+    // The desktop session is ending: the window then closes without the
+    // question, the new session or the log copy.
+    void DesktopSessionEnds();
+    bool SessionEnding = false;
 
     // Help and status texts (Unit1Help.cpp).
     void HelpBtnClick(TObject* Sender);

@@ -24,6 +24,7 @@ class FreshPlatform : public ::testing::EmptyTestEventListener {
         app->OnHelp = nullptr;
         app->MainForm = nullptr;
         app->FocusRecord = nullptr;
+        app->ResetTerminated();
     }
 };
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// Horizontal alignment of a text in its box or column.
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };

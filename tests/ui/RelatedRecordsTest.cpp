@@ -1,0 +1,336 @@
+#include "MainWindowFixture.h"
+
+#include "RowText.h"
+#include "TLMDListBox.h"
+#include "TLMDSpinEdit.h"
+#include "TLabel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <string>
+#include <vector>
+
+namespace {
+const char* const kFormCaption = "Data possibly related to selected structure (above)";
+
+// Where Qt's view of a list box draws row i, in the viewport's coordinates.
+QAbstractItemView* View(TLMDListBox& list)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+    return view ? view : list.Widget()->findChild<QAbstractItemView*>();
+}
+
+// Rows added by the handlers reach the view when control returns to the
+// event loop, as it does before the user can click.
+QPoint RowCentre(TLMDListBox& list, int row)
+{
+    QCoreApplication::processEvents();
+    QAbstractItemView* view = View(list);
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    EXPECT_TRUE(rect.isValid()) << "row " << row << " is not laid out";
+    return rect.center();
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// The events of a real double click: the first press and release, then the
+// second press arriving as a double click.
+void DoubleClickRow(TLMDListBox& list, int row)
+{
+    QWidget* viewport = View(list)->viewport();
+    const QPoint at = RowCentre(list, row);
+    SendMouse(viewport, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    SendMouse(viewport, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    SendMouse(viewport, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+    SendMouse(viewport, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+}
+
+void ClickRow(TLMDListBox& list, int row, Qt::MouseButton button)
+{
+    QWidget* viewport = View(list)->viewport();
+    const QPoint at = RowCentre(list, row);
+    SendMouse(viewport, QEvent::MouseButtonPress, button, at);
+    SendMouse(viewport, QEvent::MouseButtonRelease, button, at);
+}
+
+std::vector<std::string> Column(const TLMDListBox& list, int k)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i)
+        texts.push_back(ColumnText(list.Item(i), k));
+    return texts;
+}
+
+using Ids = std::vector<std::string>;
+
+class RelatedRecordsTest : public MainWindowFixture {
+protected:
+    // Five bands at 1710 (rows 1 to 5 of the search, in ID order); 6 and 7
+    // lie elsewhere and are reached through Follow lists only.
+    void SetUpBands(const std::string& extraSql = "")
+    {
+        MakeProgramDir(std::string(kBandSchema) +
+                       BandRow(1, "Ketones", "C=O  ", 1725, 1705, "6, 3", 41) +
+                       BandRow(2, "Aldehydes", "CHO", 1740, 1700, "2, 7", 0) +
+                       BandRow(3, "Esters", "COOR", 1750, 1700, "1", 43) +
+                       BandRow(4, "Amides", "CONH", 1720, 1690, "", 44) +
+                       BandRow(5, "Acids", "COOH", 1720, 1700, "7", 45) +
+                       BandRow(6, "Alkenes", "C=C", 1680, 1620, "1", 46) +
+                       BandRow(7, "Alkanes", "C-H", 2960, 2850, "", 47) + extraSql);
+        CreateWindow();
+        form->Invoer->SetValue(1710);
+        form->SearchBtnClick(form.get());
+        ASSERT_EQ(form->IDs1, (Ids{"1", "2", "3", "4", "5"}));
+    }
+    int Row(const Ids& ids, const std::string& id)
+    {
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] == id)
+                return static_cast<int>(i);
+        ADD_FAILURE() << "no row for ID " << id;
+        return -1;
+    }
+};
+
+TEST_F(RelatedRecordsTest, DoubleClickOnUpperRowShowsItsRelations)
+{
+    SetUpBands();
+    form->RelatedMode = true;
+    DoubleClickRow(*form->Lijst1, Row(form->IDs1, "1"));
+
+    EXPECT_FALSE(form->RelatedMode);
+    EXPECT_EQ(form->SelectedID, "1");
+    EXPECT_EQ(form->HelpCtx, 41);
+    EXPECT_EQ(form->FollowIDs, "6, 3");
+    EXPECT_EQ(form->Label1->Caption(), "Data possibly related to selected structure  C=O   :   "
+                                       "stretch 1 at wavenumber: 1710 cm-1");
+    // The engine's order, not the Follow list's; each row with its own ID.
+    EXPECT_EQ(form->IDs2, (Ids{"3", "6"}));
+    EXPECT_EQ(Column(*form->Lijst2, 1), (Ids{"COOR", "C=C"}));
+}
+
+TEST_F(RelatedRecordsTest, CaptionTakesEmptyAssignmentAndCurrentInputText)
+{
+    SetUpBands("UPDATE IR SET Assign = '' WHERE ID = 4;");
+    form->Invoer->SetValue(1695);
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "4"));
+    form->Lijst1DblClick(form.get());
+
+    EXPECT_EQ(form->Label1->Caption(),
+              "Data possibly related to selected structure  CONH :    at wavenumber: 1695 cm-1");
+    EXPECT_TRUE(form->IDs2.empty());
+    EXPECT_EQ(form->Lijst2->Count(), 0);
+}
+
+TEST_F(RelatedRecordsTest, DoubleClickOnLowerRowWalksOnAndKeepsLabel)
+{
+    SetUpBands();
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "3"));
+    form->Lijst1DblClick(form.get());
+    ASSERT_EQ(form->IDs2, (Ids{"1"}));
+    const std::string caption = form->Label1->Caption();
+
+    DoubleClickRow(*form->Lijst2, 0);
+    EXPECT_TRUE(form->RelatedMode);
+    EXPECT_EQ(form->IDs2, (Ids{"3", "6"}));
+    EXPECT_EQ(form->Label1->Caption(), caption);
+
+    // The selection is taken before the list is emptied.
+    form->Lijst2->SetItemIndex(Row(form->IDs2, "6"));
+    form->Lijst2DblClick(form.get());
+    EXPECT_EQ(form->SelectedID, "6");
+    EXPECT_EQ(form->IDs2, (Ids{"1"}));
+
+    // Record 2 names itself: it comes back in the list it was chosen from.
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "2"));
+    form->Lijst1DblClick(form.get());
+    ASSERT_EQ(form->IDs2, (Ids{"2", "7"}));
+    form->Lijst2->SetItemIndex(0);
+    form->Lijst2DblClick(form.get());
+    EXPECT_EQ(form->IDs2, (Ids{"2", "7"}));
+    EXPECT_EQ(Column(*form->Lijst2, 1), (Ids{"CHO", "C-H"}));
+}
+
+TEST_F(RelatedRecordsTest, RightClickKeepsTheSelectionForPopupItems)
+{
+    SetUpBands();
+    ClickRow(*form->Lijst1, Row(form->IDs1, "5"), Qt::LeftButton);
+    EXPECT_EQ(form->HelpCtx, 45);
+    ClickRow(*form->Lijst1, Row(form->IDs1, "1"), Qt::RightButton);
+    form->Lijst1Pop->Menu()->close();
+
+    form->Relations1Pop->Click();
+    EXPECT_EQ(form->SelectedID, "5");
+    EXPECT_EQ(form->IDs2, (Ids{"7"}));
+    EXPECT_NE(form->Label1->Caption().find("COOH"), std::string::npos);
+}
+
+// Lower row, then upper row, then a double click on the lower row, all of one
+// record whose Help is 0.
+TEST_F(RelatedRecordsTest, HelpZeroGivesTwentyEightOnlyForLowerClick)
+{
+    SetUpBands();
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "2"));
+    form->Lijst1DblClick(form.get());
+    ASSERT_EQ(form->IDs2, (Ids{"2", "7"}));
+
+    ClickRow(*form->Lijst2, 0, Qt::LeftButton);
+    EXPECT_EQ(form->HelpCtx, 28);
+    ClickRow(*form->Lijst1, Row(form->IDs1, "2"), Qt::LeftButton);
+    EXPECT_EQ(form->HelpCtx, 0);
+    EXPECT_FALSE(form->RelatedMode);
+    // The double click reads the Help value after the click's fallback.
+    DoubleClickRow(*form->Lijst2, 0);
+    EXPECT_EQ(form->HelpCtx, 0);
+    EXPECT_TRUE(form->RelatedMode);
+}
+
+struct HelpCase {
+    const char* name;
+    bool lower;
+    int help;
+    bool hidden;
+    int before;
+    int expected;
+};
+
+const HelpCase kHelpCases[] = {
+    {"LowerVisibleHelp", true, 44, false, 25, 44},
+    {"UpperVisibleHelp", false, 44, false, 25, 44},
+    {"LowerHiddenKeepsValue", true, 44, true, 25, 25},
+    {"UpperHiddenKeepsValue", false, 44, true, 25, 25},
+    // After "&Contents" the context is 0.
+    {"LowerHiddenAfterContents", true, 44, true, 0, 28},
+    {"UpperHiddenAfterContents", false, 44, true, 0, 0},
+};
+
+class RelatedRecordsHelpTest : public RelatedRecordsTest,
+                               public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(RelatedRecordsHelpTest, ClickSetsHelpContext)
+{
+    const HelpCase& c = GetParam();
+    // Record 4 stands in both lists: record 1 names it.
+    SetUpBands("UPDATE IR SET Follow = '4', Help = " + std::to_string(c.help) +
+               " WHERE ID = 4; UPDATE IR SET Follow = '4' WHERE ID = 1;");
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "1"));
+    form->Lijst1DblClick(form.get());
+    ASSERT_EQ(form->IDs2, (Ids{"4"}));
+    if (c.hidden)
+        Exec("UPDATE IR SET Show = 0 WHERE ID = 4;");
+    form->HelpCtx = c.before;
+
+    if (c.lower) {
+        form->Lijst2->SetItemIndex(0);
+        form->Lijst2Click(form.get());
+    } else {
+        form->Lijst1->SetItemIndex(Row(form->IDs1, "4"));
+        form->Lijst1Click(form.get());
+    }
+    EXPECT_EQ(form->SelectedID, "4");
+    EXPECT_EQ(form->HelpCtx, c.expected);
+    EXPECT_EQ(form->RelatedMode, c.lower);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelatedRecordsHelpTest, ::testing::ValuesIn(kHelpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RelatedRecordsTest, NothingTakenSinceStartUpShowsConversionError)
+{
+    SetUpBands();
+    TestPlatform().ExpectMessage("'' is not a valid integer value");
+    form->Relations1PopClick(form.get());
+
+    EXPECT_TRUE(TestPlatform().AllMessagesSeen());
+    EXPECT_EQ(TestPlatform().Messages.size(), 1u);
+    EXPECT_EQ(form->Label1->Caption(), kFormCaption);
+    EXPECT_EQ(form->Lijst2->Count(), 0);
+    EXPECT_TRUE(form->IDs2.empty());
+    EXPECT_EQ(form->HelpCtx, 25);
+}
+
+TEST_F(RelatedRecordsTest, NoSelectionUsesRecordLastTakenFromEitherList)
+{
+    SetUpBands();
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "3"));
+    form->Lijst1DblClick(form.get());
+    form->Lijst2->SetItemIndex(0);
+    form->Lijst2Click(form.get());
+    ASSERT_EQ(form->SelectedID, "1");
+    const std::string caption = form->Label1->Caption();
+
+    // The search leaves no upper row selected.
+    form->SearchBtnClick(form.get());
+    form->Relations1PopClick(form.get());
+    EXPECT_EQ(form->SelectedID, "1");
+    EXPECT_EQ(form->Label1->Caption(), caption);
+    EXPECT_EQ(form->IDs2, (Ids{"3", "6"}));
+}
+
+TEST_F(RelatedRecordsTest, HiddenRecordKeepsHelpAndFollowList)
+{
+    SetUpBands();
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "5"));
+    form->Lijst1DblClick(form.get());
+    ASSERT_EQ(form->IDs2, (Ids{"7"}));
+    Exec("UPDATE IR SET Show = 0 WHERE ID = 1;");
+
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "1"));
+    form->Lijst1DblClick(form.get());
+    EXPECT_EQ(form->SelectedID, "1");
+    EXPECT_EQ(form->FollowIDs, "7");
+    EXPECT_EQ(form->HelpCtx, 45);
+    EXPECT_EQ(form->IDs2, (Ids{"7"}));
+    // The caption already names the newly selected structure.
+    EXPECT_NE(form->Label1->Caption().find("C=O  "), std::string::npos);
+}
+
+struct FollowCase {
+    const char* name;
+    const char* followSql;
+    const char* message;
+    Ids listed;
+};
+
+const FollowCase kFollowCases[] = {
+    {"Null", "NULL", "", {}},
+    {"Empty", "''", "", {}},
+    {"Blanks", "'   '", "", {}},
+    {"BlanksAroundIds", "' 6 ,  3 '", "", {"3", "6"}},
+    {"DoubledComma", "'6,,3'", "", {"3", "6"}},
+    {"TrailingComma", "'6,3,'", "", {"3", "6"}},
+    {"HiddenAndAbsentIds", "'5,99,3'", "", {"3"}},
+    {"Semicolon", "'6;3'", "'6;3' is not a valid integer value", {}},
+    {"Word", "'6, 3b'", "'3b' is not a valid integer value", {}},
+};
+
+class RelatedRecordsFollowTest : public RelatedRecordsTest,
+                                 public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(RelatedRecordsFollowTest, LowerListHoldsVisibleRecordsOfFollowText)
+{
+    const FollowCase& c = GetParam();
+    SetUpBands(std::string("UPDATE IR SET Follow = ") + c.followSql + " WHERE ID = 4;");
+    Exec("UPDATE IR SET Show = 0 WHERE ID = 5;");
+    if (*c.message)
+        TestPlatform().ExpectMessage(c.message);
+    form->Lijst1->SetItemIndex(Row(form->IDs1, "4"));
+    form->Lijst1DblClick(form.get());
+
+    EXPECT_TRUE(TestPlatform().AllMessagesSeen());
+    EXPECT_EQ(TestPlatform().Messages.size(), *c.message ? 1u : 0u);
+    EXPECT_EQ(form->IDs2, c.listed);
+    EXPECT_EQ(form->Lijst2->Count(), static_cast<int>(c.listed.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelatedRecordsFollowTest, ::testing::ValuesIn(kFollowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+} // namespace

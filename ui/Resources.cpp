@@ -1,0 +1,12 @@
+#include "Resources.h"
+
+#include <QtCore/QtGlobal>
+
+void InitResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(images);
+        return true;
+    }();
+    (void)done;
+}
