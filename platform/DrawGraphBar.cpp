@@ -14,10 +14,10 @@ TDrawGraphBarHook& Hook()
 }
 
 // Colours as 0x00BBGGRR.
-constexpr std::uint32_t kPlainFill = 0x00E0C8B4;   // light steel blue
-constexpr std::uint32_t kPlainEdge = 0x00906A50;   // its darker edge
-constexpr std::uint32_t kStrongFill = 0x00D25A1E;  // strong blue
-constexpr std::uint32_t kStrongEdge = 0x00641E0A;  // navy
+constexpr std::uint32_t kPlainFill = 0x00E0C8B4;  // light steel blue
+constexpr std::uint32_t kPlainEdge = 0x00906A50;  // its darker edge
+constexpr std::uint32_t kStrongFill = 0x00D25A1E; // strong blue
+constexpr std::uint32_t kStrongEdge = 0x00641E0A; // navy
 
 // Canvas coordinates far beyond any window are cut first, so that no
 // arithmetic on them can overflow further down.

@@ -25,7 +25,10 @@ std::int32_t Scaled(std::int32_t value, std::int32_t minimum, std::int32_t span)
     return Wrap(std::int64_t{product} / span);
 }
 
-std::int32_t Negated(const std::string& text) { return Wrap(-std::int64_t{StrToInt(text)}); }
+std::int32_t Negated(const std::string& text)
+{
+    return Wrap(-std::int64_t{StrToInt(text)});
+}
 
 } // namespace
 
@@ -92,9 +95,11 @@ ChartDrawing ChartGeometry::Layout(const ChartFlags& flags) const
         holds = holds || marked;
         d.Rows.push_back(std::move(row));
     }
-    d.Caption = "Graphical presentation of bands that satisfy wavenumber " + flags.InvoerText + " cm-1";
-    const std::string markerText = flags.InvoerText + "  " +
-                                   (flags.ShowStructures ? "(Structures)       " : "(Assignments)      ");
+    d.Caption =
+        "Graphical presentation of bands that satisfy wavenumber " + flags.InvoerText + " cm-1";
+    const std::string markerText =
+        flags.InvoerText + "  " +
+        (flags.ShowStructures ? "(Structures)       " : "(Assignments)      ");
     if (flags.RelatedMode) {
         d.Caption = flags.RelatedCaption;
         d.HelpCtx = 34;

@@ -22,7 +22,7 @@ struct ChartRowDrawing {
     ChartText High;
     ChartText Label;
     std::array<std::int32_t, 4> Rect{}; // left, top, right, bottom
-    std::int32_t Mode = 255;             // 0 holds the marker, 255 ordinary
+    std::int32_t Mode = 255;            // 0 holds the marker, 255 ordinary
 };
 
 // What the drawing reads besides the prepared data.
@@ -62,7 +62,8 @@ struct ChartGeometry {
     // Throws EConvertError for a High, Low or wavenumber text that is not an
     // integer, std::domain_error for a span of zero and std::length_error for
     // more rows than the arrays hold.
-    static ChartGeometry Prepare(const std::vector<std::string>& rows, const std::string& invoerText);
+    static ChartGeometry Prepare(const std::vector<std::string>& rows,
+                                 const std::string& invoerText);
 
     // One drawing of the prepared data; the label mode is flags.ShowStructures.
     ChartDrawing Layout(const ChartFlags& flags) const;

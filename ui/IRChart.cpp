@@ -144,6 +144,12 @@ void TForm3::Assignments1Click(TObject*)
     FormClick(this);
 }
 
-void TForm3::Helpcontextsensitive1Click(TObject*) { Application->HelpContext(ChartHelpCtx); }
+void TForm3::Helpcontextsensitive1Click(TObject*)
+{
+    Application->HelpContext(ChartHelpCtx);
+}
 
-void TForm3::Quit1Click(TObject*) { Close(); }
+void TForm3::Quit1Click(TObject*)
+{
+    Close();
+}

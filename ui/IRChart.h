@@ -12,7 +12,7 @@
 #include <memory>
 
 class TForm3 : public TForm {
-public:
+  public:
     // Builds the window and its menu, binds the events, then runs FormCreate.
     TForm3();
     ~TForm3() override;
@@ -42,7 +42,7 @@ public:
     // What the last drawing wrote, kept for inspection.
     const ChartDrawing& LastDrawing() const { return lastDrawing_; }
 
-private:
+  private:
     void CreateMenu();
     void BindEvents();
 

@@ -4,7 +4,6 @@
 #include "RowText.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,8 +19,9 @@ std::string Row(const Band& b, int n = 0)
 {
     const std::string structure = "S" + std::to_string(n);
     const std::string assign = "stretch " + std::to_string(n);
-    const char* values[9] = {"Alkenes", structure.c_str(), b.High.c_str(), b.Low.c_str(), "0",
-                             "",        "m",               assign.c_str(), "1"};
+    const char* values[9] = {
+        "Alkenes", structure.c_str(), b.High.c_str(), b.Low.c_str(), "0", "", "m", assign.c_str(),
+        "1"};
     // RowText converts both ends; rows with texts it refuses are built by hand.
     try {
         return RowText(values);
@@ -39,7 +39,7 @@ std::vector<std::string> Rows(const std::vector<Band>& bands)
     return rows;
 }
 
-const std::vector<Band> kWorkedExample = {{"3300", "3250"}, {"1750", "1735"}, {"1600", "1450"}};
+const std::vector<Band> kThreeBands = {{"3300", "3250"}, {"1750", "1735"}, {"1600", "1450"}};
 
 struct PrepareCase {
     const char* Name;
@@ -69,21 +69,29 @@ TEST_P(ChartGeometryPrepare, ScalesEveryBandAndTheMarker)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartGeometryPrepare,
     ::testing::Values(
-        PrepareCase{"WorkedExample", kWorkedExample, "1740", {0, 335, 367}, {10, 338, 400}, 337},
-        PrepareCase{"MarkerBelowALow", kWorkedExample, "1734", {0, 335, 367}, {10, 338, 400}, 338},
-        PrepareCase{"MarkerLeftTruncatesTowardZero", kWorkedExample, "3400", {0, 335, 367},
-                    {10, 338, 400}, -21},
-        PrepareCase{"MarkerWithLeadingBlank", kWorkedExample, " 1740", {0, 335, 367}, {10, 338, 400},
-                    337},
+        PrepareCase{"ThreeBands", kThreeBands, "1740", {0, 335, 367}, {10, 338, 400}, 337},
+        PrepareCase{"MarkerBelowALow", kThreeBands, "1734", {0, 335, 367}, {10, 338, 400}, 338},
+        PrepareCase{"MarkerLeftTruncatesTowardZero",
+                    kThreeBands,
+                    "3400",
+                    {0, 335, 367},
+                    {10, 338, 400},
+                    -21},
+        PrepareCase{
+            "MarkerWithLeadingBlank", kThreeBands, " 1740", {0, 335, 367}, {10, 338, 400}, 337},
         PrepareCase{"SingleRowSpansTheScale", {{"2000", "1000"}}, "1500", {0}, {400}, 200},
         PrepareCase{"EmptyListUsesTheStartBounds", {}, "1740", {}, {}, 174},
         PrepareCase{"TopNotBelowZero", {{"-100", "-200"}}, "-150", {200}, {400}, 300},
         PrepareCase{"BottomNotAbove4000", {{"5000", "4500"}}, "4000", {0}, {200}, 400},
-        PrepareCase{"EqualEndsAmongWiderBands", {{"3000", "2000"}, {"2500", "2500"}}, "2500",
-                    {0, 200}, {400, 200}, 200},
+        PrepareCase{"EqualEndsAmongWiderBands",
+                    {{"3000", "2000"}, {"2500", "2500"}},
+                    "2500",
+                    {0, 200},
+                    {400, 200},
+                    200},
         PrepareCase{"ProductWrapsAs32Bit", {{"1000000000", "0"}}, "0", {0}, {0}, 0},
-        PrepareCase{"MostNegativeIntegerNegatesByWrapping", {{"-2147483648", "0"}}, "0", {0}, {0},
-                    0}),
+        PrepareCase{
+            "MostNegativeIntegerNegatesByWrapping", {{"-2147483648", "0"}}, "0", {0}, {0}, 0}),
     [](const ::testing::TestParamInfo<PrepareCase>& info) { return std::string(info.param.Name); });
 
 TEST(ChartGeometryTexts, KeepsTheColumnsUntrimmedWithTheirPadding)
@@ -121,13 +129,18 @@ TEST_P(ChartGeometryFailure, RaisesTheConversionOrArithmeticError)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartGeometryFailure,
     ::testing::Values(
-        FailureCase{"HighNotAnInteger", {{"33x0", "3250"}}, "3300", "'33x0' is not a valid integer value"},
+        FailureCase{
+            "HighNotAnInteger", {{"33x0", "3250"}}, "3300", "'33x0' is not a valid integer value"},
         FailureCase{"LowNotAnInteger", {{"3300", ""}}, "3300", "'' is not a valid integer value"},
-        FailureCase{"InvoerWithTrailingBlank", kWorkedExample, "1740 ",
+        FailureCase{"InvoerWithTrailingBlank", kThreeBands, "1740 ",
                     "'1740 ' is not a valid integer value"},
-        FailureCase{"SpanZeroOnTheFirstQuotient", {{"2000", "2000"}}, "2000",
+        FailureCase{"SpanZeroOnTheFirstQuotient",
+                    {{"2000", "2000"}},
+                    "2000",
                     "Invalid floating point operation"},
-        FailureCase{"SpanZeroOnALaterRow", {{"1500", "2500"}, {"2000", "2000"}}, "2000",
+        FailureCase{"SpanZeroOnALaterRow",
+                    {{"1500", "2500"}, {"2000", "2000"}},
+                    "2000",
                     "Floating point division by zero"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
 
@@ -135,7 +148,8 @@ TEST(ChartGeometryFailures, RefusesMoreRowsThanTheArraysHold)
 {
     const std::vector<Band> bands(21, Band{"2000", "1000"});
     EXPECT_THROW(ChartGeometry::Prepare(Rows(bands), "1500"), std::length_error);
-    EXPECT_NO_THROW(ChartGeometry::Prepare(Rows(std::vector<Band>(20, Band{"2000", "1000"})), "1500"));
+    EXPECT_NO_THROW(
+        ChartGeometry::Prepare(Rows(std::vector<Band>(20, Band{"2000", "1000"})), "1500"));
 }
 
 ChartFlags Flags(const std::string& invoer)
@@ -147,12 +161,13 @@ ChartFlags Flags(const std::string& invoer)
     return f;
 }
 
-TEST(ChartGeometryLayout, WorkedExampleDrawsLastRowFirstWithTheMarker)
+TEST(ChartGeometryLayout, ThreeBandsDrawLastRowFirstWithTheMarker)
 {
-    const ChartGeometry g = ChartGeometry::Prepare(Rows(kWorkedExample), "1740");
+    const ChartGeometry g = ChartGeometry::Prepare(Rows(kThreeBands), "1740");
     const ChartDrawing d = g.Layout(Flags("1740"));
     ASSERT_EQ(d.Rows.size(), 3u);
-    const std::array<std::int32_t, 4> rects[] = {{50, 10, 61, 20}, {385, 30, 389, 40}, {417, 50, 451, 60}};
+    const std::array<std::int32_t, 4> rects[] = {
+        {50, 10, 61, 20}, {385, 30, 389, 40}, {417, 50, 451, 60}};
     for (int k = 0; k < 3; ++k) {
         const ChartRowDrawing& r = d.Rows[static_cast<std::size_t>(k)];
         const int i = 2 - k;
@@ -161,7 +176,7 @@ TEST(ChartGeometryLayout, WorkedExampleDrawsLastRowFirstWithTheMarker)
         EXPECT_EQ(r.Mode, i == 1 ? 0 : 255);
         EXPECT_EQ(r.High.X, g.BarHigh[static_cast<std::size_t>(i)] + 20);
         EXPECT_EQ(r.High.Y, 20 * i + 8);
-        EXPECT_EQ(r.High.Text, kWorkedExample[static_cast<std::size_t>(i)].High);
+        EXPECT_EQ(r.High.Text, kThreeBands[static_cast<std::size_t>(i)].High);
         EXPECT_EQ(r.Label.X, g.BarLow[static_cast<std::size_t>(i)] + 55);
         EXPECT_EQ(r.Label.Text, g.AssignLabels[static_cast<std::size_t>(i)]);
     }
@@ -195,7 +210,7 @@ class ChartGeometryLayoutModes : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(ChartGeometryLayoutModes, CaptionHelpContextAndMarker)
 {
     const LayoutCase& c = GetParam();
-    const ChartGeometry g = ChartGeometry::Prepare(Rows(kWorkedExample), c.Invoer);
+    const ChartGeometry g = ChartGeometry::Prepare(Rows(kThreeBands), c.Invoer);
     ChartFlags f = Flags(c.Invoer);
     f.ClassMode = c.ClassMode;
     f.RelatedMode = c.RelatedMode;
@@ -219,18 +234,56 @@ TEST_P(ChartGeometryLayoutModes, CaptionHelpContextAndMarker)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartGeometryLayoutModes,
     ::testing::Values(
-        LayoutCase{"MarkerBelowALowStillHolds", false, false, false, "1734", {255, 0, 255}, true,
-                   "Graphical presentation of bands that satisfy wavenumber 1734 cm-1", 33,
+        LayoutCase{"MarkerBelowALowStillHolds",
+                   false,
+                   false,
+                   false,
+                   "1734",
+                   {255, 0, 255},
+                   true,
+                   "Graphical presentation of bands that satisfy wavenumber 1734 cm-1",
+                   33,
                    "1734  (Assignments)      "},
-        LayoutCase{"MarkerOutsideEveryBar", false, false, false, "3400", {255, 255, 255}, false,
-                   "Graphical presentation of bands that satisfy wavenumber 3400 cm-1", 33, ""},
-        LayoutCase{"StructureLabels", false, false, true, "3280", {255, 255, 0}, true,
-                   "Graphical presentation of bands that satisfy wavenumber 3280 cm-1", 33,
+        LayoutCase{"MarkerOutsideEveryBar",
+                   false,
+                   false,
+                   false,
+                   "3400",
+                   {255, 255, 255},
+                   false,
+                   "Graphical presentation of bands that satisfy wavenumber 3400 cm-1",
+                   33,
+                   ""},
+        LayoutCase{"StructureLabels",
+                   false,
+                   false,
+                   true,
+                   "3280",
+                   {255, 255, 0},
+                   true,
+                   "Graphical presentation of bands that satisfy wavenumber 3280 cm-1",
+                   33,
                    "3280  (Structures)       "},
-        LayoutCase{"ClassListingNeverMarks", true, false, false, "1740", {255, 255, 255}, false,
-                   "Graphical representation of absorptions of Alkenes", 35, ""},
-        LayoutCase{"LowerListKeepsTheMarker", false, true, false, "1740", {255, 0, 255}, true,
-                   "Related to C=C", 34, "1740  (Assignments)      "}),
+        LayoutCase{"ClassListingNeverMarks",
+                   true,
+                   false,
+                   false,
+                   "1740",
+                   {255, 255, 255},
+                   false,
+                   "Graphical representation of absorptions of Alkenes",
+                   35,
+                   ""},
+        LayoutCase{"LowerListKeepsTheMarker",
+                   false,
+                   true,
+                   false,
+                   "1740",
+                   {255, 0, 255},
+                   true,
+                   "Related to C=C",
+                   34,
+                   "1740  (Assignments)      "}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.Name); });
 
 TEST(ChartGeometryLayout, EmptyChartHasOnlyItsCaptionAndHeight30)

@@ -1,7 +1,6 @@
-#include "MainWindowFixture.h"
-
 #include "DrawGraphBar.h"
 #include "IRChart.h"
+#include "MainWindowFixture.h"
 #include "RowText.h"
 #include "TCanvas.h"
 #include "TLMDComboBox.h"
@@ -14,7 +13,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
-
 #include <array>
 #include <memory>
 #include <string>
@@ -27,7 +25,7 @@ struct Band {
     int Low;
 };
 
-const std::vector<Band> kWorkedExample = {{3300, 3250}, {1750, 1735}, {1600, 1450}};
+const std::vector<Band> kThreeBands = {{3300, 3250}, {1750, 1735}, {1600, 1450}};
 
 std::string BandText(const Band& b, int n)
 {
@@ -37,13 +35,14 @@ std::string BandText(const Band& b, int n)
     const std::string structure = "C-H " + std::to_string(n);
     const std::string assign = "stretch " + std::to_string(n);
     const std::string id = std::to_string(n + 1);
-    const char* values[9] = {"Alkenes", structure.c_str(), hi.c_str(), lo.c_str(), typical.c_str(),
-                             "",        "m",               assign.c_str(), id.c_str()};
+    const char* values[9] = {"Alkenes",  structure.c_str(), hi.c_str(),
+                             lo.c_str(), typical.c_str(),   "",
+                             "m",        assign.c_str(),    id.c_str()};
     return RowText(values);
 }
 
 class PaintCounter : public QObject {
-public:
+  public:
     int Count = 0;
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -54,7 +53,7 @@ public:
 };
 
 class ChartWindowTest : public MainWindowFixture {
-protected:
+  protected:
     void SetUp() override
     {
         MakeProgramDir(std::string(kBandSchema) + BandRow(1, "Alkenes", "C=C", 1680, 1620) +
@@ -62,7 +61,8 @@ protected:
                        BandRow(3, "Amines", "N-H", 3500, 3300));
         CreateWindow();
         chart = std::make_unique<TForm3>();
-        previousHook = SetDrawGraphBarHook([this](const DrawGraphBarCall& c) { calls.push_back(c); });
+        previousHook =
+            SetDrawGraphBarHook([this](const DrawGraphBarCall& c) { calls.push_back(c); });
         // The scripted modal showing activates the window as the real one does.
         TestPlatform().OnShowModal = [](TForm& f) { f.OnActivate(&f); };
     }
@@ -103,7 +103,8 @@ protected:
     {
         const ChartDrawing& d = chart->LastDrawing();
         return !d.Rows.empty() &&
-               d.Rows.front().Label.Text == chart->Chart.StructLabels[static_cast<std::size_t>(d.Rows.front().Row)];
+               d.Rows.front().Label.Text ==
+                   chart->Chart.StructLabels[static_cast<std::size_t>(d.Rows.front().Row)];
     }
 
     std::unique_ptr<TForm3> chart;
@@ -111,22 +112,25 @@ protected:
     TDrawGraphBarHook previousHook;
 };
 
-TEST_F(ChartWindowTest, WorkedExample)
+TEST_F(ChartWindowTest, ThreeBandsAroundTheMarker)
 {
-    Fill(*form->Lijst1, kWorkedExample);
+    Fill(*form->Lijst1, kThreeBands);
     form->Invoer->SetValue(1740);
     OpenUpper();
 
     ASSERT_EQ(TestPlatform().ModalForms.size(), 1u);
     EXPECT_EQ(TestPlatform().ModalForms[0], chart.get());
     EXPECT_EQ(chart->Chart.LastBar, 2);
-    EXPECT_EQ((std::vector<std::int32_t>{chart->Chart.BarHigh[0], chart->Chart.BarHigh[1], chart->Chart.BarHigh[2]}),
+    EXPECT_EQ((std::vector<std::int32_t>{chart->Chart.BarHigh[0], chart->Chart.BarHigh[1],
+                                         chart->Chart.BarHigh[2]}),
               (std::vector<std::int32_t>{0, 335, 367}));
-    EXPECT_EQ((std::vector<std::int32_t>{chart->Chart.BarLow[0], chart->Chart.BarLow[1], chart->Chart.BarLow[2]}),
+    EXPECT_EQ((std::vector<std::int32_t>{chart->Chart.BarLow[0], chart->Chart.BarLow[1],
+                                         chart->Chart.BarLow[2]}),
               (std::vector<std::int32_t>{10, 338, 400}));
     EXPECT_EQ(chart->Chart.MarkerX, 337);
     ASSERT_EQ(calls.size(), 3u);
-    const std::array<std::int32_t, 4> rects[] = {{417, 50, 451, 60}, {385, 30, 389, 40}, {50, 10, 61, 20}};
+    const std::array<std::int32_t, 4> rects[] = {
+        {417, 50, 451, 60}, {385, 30, 389, 40}, {50, 10, 61, 20}};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(calls[k].Rect, rects[k]) << "call " << k;
         EXPECT_EQ(calls[k].Angle, 90);
@@ -139,7 +143,8 @@ TEST_F(ChartWindowTest, WorkedExample)
     EXPECT_EQ(d.MarkerTop, 1);
     EXPECT_EQ(d.MarkerBottom, 70);
     EXPECT_EQ(chart->ClientHeight(), 90);
-    EXPECT_EQ(chart->Caption(), "Graphical presentation of bands that satisfy wavenumber 1740 cm-1");
+    EXPECT_EQ(chart->Caption(),
+              "Graphical presentation of bands that satisfy wavenumber 1740 cm-1");
     EXPECT_EQ(chart->ChartHelpCtx, 33);
 
     form->Invoer->SetValue(1734);
@@ -152,12 +157,13 @@ TEST_F(ChartWindowTest, WorkedExample)
     EXPECT_EQ(chart->Chart.MarkerX, -21);
     EXPECT_EQ(Modes(), (std::vector<std::int32_t>{255, 255, 255}));
     EXPECT_FALSE(chart->LastDrawing().MarkerShown);
-    EXPECT_EQ(chart->Caption(), "Graphical presentation of bands that satisfy wavenumber 3400 cm-1");
+    EXPECT_EQ(chart->Caption(),
+              "Graphical presentation of bands that satisfy wavenumber 3400 cm-1");
 }
 
 TEST_F(ChartWindowTest, RendersBarsAndTheRedMarkerOnTheCanvas)
 {
-    Fill(*form->Lijst1, kWorkedExample);
+    Fill(*form->Lijst1, kThreeBands);
     form->Invoer->SetValue(1740);
     OpenUpper();
     const QImage image = Paint();
@@ -216,8 +222,10 @@ TEST_P(ChartWindowLimit, TwentyRowsOpenAndTwentyOneRefuseKeepingTheFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartWindowLimit,
-                         ::testing::Values(LimitCase{"Upper20", false, 20}, LimitCase{"Upper21", false, 21},
-                                           LimitCase{"Lower20", true, 20}, LimitCase{"Lower21", true, 21}),
+                         ::testing::Values(LimitCase{"Upper20", false, 20},
+                                           LimitCase{"Upper21", false, 21},
+                                           LimitCase{"Lower20", true, 20},
+                                           LimitCase{"Lower21", true, 21}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 struct RectCase {
@@ -257,7 +265,8 @@ TEST_F(ChartWindowTest, EmptyListShowsOnlyTheCaption)
     OpenUpper();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(chart->ClientHeight(), 30);
-    EXPECT_EQ(chart->Caption(), "Graphical presentation of bands that satisfy wavenumber 1740 cm-1");
+    EXPECT_EQ(chart->Caption(),
+              "Graphical presentation of bands that satisfy wavenumber 1740 cm-1");
     const QImage image = Paint();
     const QRgb background = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y)
@@ -291,14 +300,15 @@ TEST_F(ChartWindowTest, ClassListingThenLowerListThenUpperAgain)
     // The upper list still holds the class listing, now drawn as a wavenumber chart.
     OpenUpper();
     EXPECT_EQ(calls.size(), 2u);
-    EXPECT_EQ(chart->Caption(), "Graphical presentation of bands that satisfy wavenumber 1650 cm-1");
+    EXPECT_EQ(chart->Caption(),
+              "Graphical presentation of bands that satisfy wavenumber 1650 cm-1");
     EXPECT_EQ(chart->ChartHelpCtx, 33);
     EXPECT_EQ(Modes(), (std::vector<std::int32_t>{255, 0})) << "C=C (1680..1620) holds 1650";
 }
 
 TEST_F(ChartWindowTest, LabelModeAcrossDrawingsAndOpenings)
 {
-    Fill(*form->Lijst1, kWorkedExample);
+    Fill(*form->Lijst1, kThreeBands);
     form->Invoer->SetValue(1740);
     OpenUpper();
     EXPECT_FALSE(DrewStructures()) << "the activation writes the assignments";
@@ -319,10 +329,10 @@ TEST_F(ChartWindowTest, LabelModeAcrossDrawingsAndOpenings)
     const int paintsBefore = paints.Count;
     const bool beforeClick = DrewStructures();
     const QPoint at(300, 20);
-    QMouseEvent press(QEvent::MouseButtonPress, at, chart->Client()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, chart->Client()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, chart->Client()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, chart->Client()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart->Client(), &press);
     QApplication::sendEvent(chart->Client(), &release);
     EXPECT_EQ(calls.size(), 3u);
@@ -341,7 +351,7 @@ TEST_F(ChartWindowTest, LabelModeAcrossDrawingsAndOpenings)
 
 TEST_F(ChartWindowTest, PopupMenuOpensOnRightClickAndItsItemsWork)
 {
-    Fill(*form->Lijst1, kWorkedExample);
+    Fill(*form->Lijst1, kThreeBands);
     form->Invoer->SetValue(1740);
     OpenUpper();
     chart->Show();
@@ -349,7 +359,8 @@ TEST_F(ChartWindowTest, PopupMenuOpensOnRightClickAndItsItemsWork)
     std::vector<std::string> captions;
     for (const auto& item : chart->PopupMenu->Items())
         captions.push_back(item->Caption());
-    EXPECT_EQ(captions, (std::vector<std::string>{"Structures", "Assignments", "Help (context-sensitive)", "Quit"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Structures", "Assignments",
+                                                  "Help (context-sensitive)", "Quit"}));
 
     const QPoint at(200, 40);
     QContextMenuEvent context(QContextMenuEvent::Mouse, at, chart->Client()->mapToGlobal(at));
@@ -380,7 +391,7 @@ TEST_F(ChartWindowTest, PopupMenuOpensOnRightClickAndItsItemsWork)
 
 TEST_F(ChartWindowTest, FailedPreparationIsReportedOnceAndDrawsNothing)
 {
-    Fill(*form->Lijst1, kWorkedExample);
+    Fill(*form->Lijst1, kThreeBands);
     form->Lijst1->Add("Alkenes;C=C;16x0  ;1620  ; ;;m;stretch");
     form->Invoer->SetValue(1740);
     TestPlatform().ExpectMessage("'16x0' is not a valid integer value.");
@@ -389,7 +400,8 @@ TEST_F(ChartWindowTest, FailedPreparationIsReportedOnceAndDrawsNothing)
     EXPECT_EQ(TestPlatform().Messages.at(0).Icon, TMsgDlgType::mtError);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(chart->ClientHeight(), 30);
-    EXPECT_EQ(chart->Caption(), "Graphical presentation of bands that satisfy wavenumber 1740 cm-1");
+    EXPECT_EQ(chart->Caption(),
+              "Graphical presentation of bands that satisfy wavenumber 1740 cm-1");
 
     const QImage image = Paint();
     EXPECT_TRUE(calls.empty());
@@ -439,10 +451,10 @@ TEST(ChartBarTest, OneCallDrawsOneBarWithinItsRectangle)
         int Inside;
     };
     const Case cases[] = {
-        {{5, 4, 25, 14}, 1, 200},   // filled: every pixel of the rectangle
-        {{12, 4, 13, 14}, 1, 10},   // one pixel wide
-        {{20, 4, 20, 14}, 0, 0},    // empty
-        {{20, 4, 10, 14}, 0, 0},    // inverted
+        {{5, 4, 25, 14}, 1, 200}, // filled: every pixel of the rectangle
+        {{12, 4, 13, 14}, 1, 10}, // one pixel wide
+        {{20, 4, 20, 14}, 0, 0},  // empty
+        {{20, 4, 10, 14}, 0, 0},  // inverted
         {{-2147483647 - 1, 4, 2147483647, 14}, 1, 400},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 // The main window under real keyboard and mouse input.
+#include "About.h"
 #include "MainWindowFixture.h"
 #include "TLMDButton.h"
 #include "TLMDComboBox.h"
@@ -25,9 +26,17 @@ protected:
             sql += BandRow(id++, p, "R", 1000, 900);
         MakeProgramDir(sql);
         CreateWindow();
+        // The first activation greets the user with the About box.
+        about = std::make_unique<TForm2>();
         form->Show();
         form->Window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+    }
+
+    void TearDown() override
+    {
+        about.reset();
+        MainWindowFixture::TearDown();
     }
 
     QWidget* FocusIn(TControl& control)
@@ -44,6 +53,8 @@ protected:
         QTest::keyClick(w, Qt::Key_Delete);
         QTest::keyClicks(w, text);
     }
+
+    std::unique_ptr<TForm2> about;
 };
 
 TEST_F(MainWindowInputTest, LeavingTheWavenumberFieldBringsItIntoRange)
