@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -19,6 +20,21 @@ class FixedRowHeight : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+
+  protected:
+    // A piece too wide for its column first gives up its trailing blanks (the
+    // row text pads numbers with two); what still does not fit is elided.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QWidget* w = option->widget;
+        const int margin = (w ? w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) : 2) + 1;
+        const int room = option->rect.width() - 2 * margin;
+        if (QFontMetrics(option->font).horizontalAdvance(option->text) <= room)
+            return;
+        while (option->text.endsWith(QLatin1Char(' ')))
+            option->text.chop(1);
     }
 };
 } // namespace
@@ -102,7 +118,8 @@ TLMDListBox::TLMDListBox(TForm* owner) : TControl(owner, new ListBoxView)
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setTextElideMode(Qt::ElideNone);
+    // A piece wider than its column shows its beginning and an ellipsis.
+    view_->setTextElideMode(Qt::ElideRight);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view_->setContextMenuPolicy(Qt::DefaultContextMenu);
     QHeaderView* header = view_->header();
