@@ -25,7 +25,7 @@ int Startup::Run()
     Form1->Show();
     if (Application->Terminated())
         return 0;
-    return QApplication::exec();
+    return Application->Run();
 }
 
 void Startup::Finish()

@@ -50,7 +50,7 @@ INSERT INTO IR VALUES (26, 'Alkenes', 'C=C', 1680, 1620, '3080', 'var', 'C=C str
 INSERT INTO IR VALUES (27, 'Alkenes', '=CH-', 1420, 1290, '', 'w-m', '=C-H in-plane bend', 1, '25,26', 41);
 INSERT INTO IR VALUES (28, 'Alkenes', 'R-CH=CH2', 3095, 3075, '3010', 'm', '=CH2 asym stretch', 1, '29,30,31,32,33,34', 41);
 INSERT INTO IR VALUES (29, 'Alkenes', 'R-CH=CH2', 3030, 3010, '3080', 'm', '=C-H stretch', 1, '28,30,31,32,33,34', 41);
-INSERT INTO IR VALUES (30, 'Alkenes', 'R-CH=CH2', 1648, 1638, '990, 910', 'm', 'C=C stretch (vinyl)', 1, '28,29,31,32,33,34', 41);
+INSERT INTO IR VALUES (30, 'Alkenes', 'R-CH=CH2', 1648, 1638, '910', 'm', 'C=C stretch (vinyl)', 1, '28,29,31,32,33,34', 41);
 INSERT INTO IR VALUES (31, 'Alkenes', 'R-CH=CH2', 1420, 1410, '', 'm', '=CH2 scissoring', 1, '28,29,30,32,33,34', 41);
 INSERT INTO IR VALUES (32, 'Alkenes', 'R-CH=CH2', 1000, 980, '910', 's', 'C-H oop bend (vinyl)', 1, '28,29,30,31,33,34', 41);
 INSERT INTO IR VALUES (33, 'Alkenes', 'R-CH=CH2', 920, 900, '990', 's', '=CH2 oop wag (vinyl)', 1, '28,29,30,31,32,34', 41);
@@ -68,7 +68,7 @@ INSERT INTO IR VALUES (44, 'Alkenes', 'R2C=CHR', 840, 800, '1670', 'm', 'C-H oop
 INSERT INTO IR VALUES (45, 'Alkenes', 'R2C=CR2', 1680, 1665, '', 'w', 'C=C stretch (tetrasubst.)', 1, '', 41);
 INSERT INTO IR VALUES (46, 'Alkenes', 'C=C-C=C', 1660, 1640, '1600', 'm-s', 'C=C asym stretch (diene)', 1, '47', 41);
 INSERT INTO IR VALUES (47, 'Alkenes', 'C=C-C=C', 1610, 1590, '1650', 'm', 'C=C sym stretch (diene)', 1, '46', 41);
-INSERT INTO IR VALUES (48, 'Alkenes', 'Ar-CH=CH2', 1635, 1620, '990, 910', 'm', 'C=C stretch (styrene)', 1, '49,50', 41);
+INSERT INTO IR VALUES (48, 'Alkenes', 'Ar-CH=CH2', 1635, 1620, '910', 'm', 'C=C stretch (styrene)', 1, '49,50', 41);
 INSERT INTO IR VALUES (49, 'Alkenes', 'Ar-CH=CH2', 995, 985, '1630', 's', 'C-H oop bend (vinyl)', 1, '48,50', 41);
 INSERT INTO IR VALUES (50, 'Alkenes', 'Ar-CH=CH2', 915, 905, '990', 's', '=CH2 oop wag (vinyl)', 1, '48,49', 41);
 INSERT INTO IR VALUES (51, 'Alkenes', 'cyclohexene', 3035, 3015, '1650', 'm', '=C-H stretch (ring)', 1, '52', 41);
@@ -97,7 +97,7 @@ INSERT INTO IR VALUES (71, 'Alkynes', '-C≡C-C≡C-', 2260, 2220, '2150', 'w-m'
 INSERT INTO IR VALUES (72, 'Alkynes', '-C≡C-C≡C-', 2160, 2140, '2240', 'w-m', 'C≡C stretch (diyne)', 1, '71', 42);
 
 -- Aromatics
-INSERT INTO IR VALUES (73, 'Aromatics', 'Ar-H', 3100, 3000, '1600, 1500', 'w-m', 'Ar-H stretch', 1, '74,75,76,77,78,79,80,86', 43);
+INSERT INTO IR VALUES (73, 'Aromatics', 'Ar-H', 3100, 3000, '1600', 'w-m', 'Ar-H stretch', 1, '74,75,76,77,78,79,80,86', 43);
 INSERT INTO IR VALUES (74, 'Aromatics', 'Ar (ring)', 1620, 1590, '1500', 'm', 'ring C=C stretch', 1, '73,75,76,77,78,79', 43);
 INSERT INTO IR VALUES (75, 'Aromatics', 'Ar (ring)', 1590, 1570, '1600', 'm', 'ring C=C stretch', 1, '73,74,76,77,78,79', 43);
 INSERT INTO IR VALUES (76, 'Aromatics', 'Ar (ring)', 1520, 1470, '1600', 'm-s', 'ring C=C stretch', 1, '73,74,75,77,78,79', 43);
@@ -107,7 +107,7 @@ INSERT INTO IR VALUES (79, 'Aromatics', 'Ar-H', 1225, 950, '', 'w', 'C-H in-plan
 INSERT INTO IR VALUES (80, 'Aromatics', 'C6H5-R', 770, 730, '690', 's', 'C-H oop bend (5 adj. H)', 1, '73,78,81', 43);
 INSERT INTO IR VALUES (81, 'Aromatics', 'C6H5-R', 710, 690, '750', 's', 'ring bend (mono)', 1, '80', 43);
 INSERT INTO IR VALUES (82, 'Aromatics', '1,2-C6H4', 770, 735, '', 's', 'C-H oop bend (4 adj. H)', 1, '78', 43);
-INSERT INTO IR VALUES (83, 'Aromatics', '1,3-C6H4', 810, 750, '880, 690', 's', 'C-H oop bend (3 adj. H)', 1, '78,84,85', 43);
+INSERT INTO IR VALUES (83, 'Aromatics', '1,3-C6H4', 810, 750, '690', 's', 'C-H oop bend (3 adj. H)', 1, '78,84,85', 43);
 INSERT INTO IR VALUES (84, 'Aromatics', '1,3-C6H4', 900, 860, '780', 'm', 'C-H oop bend (isol. H)', 1, '83,85', 43);
 INSERT INTO IR VALUES (85, 'Aromatics', '1,3-C6H4', 710, 690, '780', 'm', 'ring bend (meta)', 1, '83,84', 43);
 INSERT INTO IR VALUES (86, 'Aromatics', '1,4-C6H4', 860, 800, '', 's', 'C-H oop bend (2 adj. H)', 1, '73,78', 43);
@@ -115,7 +115,7 @@ INSERT INTO IR VALUES (87, 'Aromatics', '1,2,3-C6H3', 800, 770, '705', 's', 'C-H
 INSERT INTO IR VALUES (88, 'Aromatics', '1,2,3-C6H3', 720, 685, '780', 'm', 'ring bend (1,2,3)', 1, '87', 43);
 INSERT INTO IR VALUES (89, 'Aromatics', '1,2,4-C6H3', 900, 860, '820', 'm', 'C-H oop bend (isol. H)', 1, '90', 43);
 INSERT INTO IR VALUES (90, 'Aromatics', '1,2,4-C6H3', 860, 800, '880', 's', 'C-H oop bend (2 adj. H)', 1, '89', 43);
-INSERT INTO IR VALUES (91, 'Aromatics', '1,3,5-C6H3', 900, 860, '840, 700', 'm', 'C-H oop bend (isol. H)', 1, '92,93', 43);
+INSERT INTO IR VALUES (91, 'Aromatics', '1,3,5-C6H3', 900, 860, '840', 'm', 'C-H oop bend (isol. H)', 1, '92,93', 43);
 INSERT INTO IR VALUES (92, 'Aromatics', '1,3,5-C6H3', 865, 810, '880', 's', 'C-H oop bend (isol. H)', 1, '91,93', 43);
 INSERT INTO IR VALUES (93, 'Aromatics', '1,3,5-C6H3', 730, 675, '850', 'm', 'ring bend (1,3,5)', 1, '91,92', 43);
 INSERT INTO IR VALUES (94, 'Aromatics', 'C6HR5', 900, 860, '', 'w-m', 'C-H oop bend (isol. H)', 1, '', 43);
@@ -140,8 +140,8 @@ INSERT INTO IR VALUES (112, 'Aromatics', 'pyrrole', 3500, 3380, '1530', 'm, sh',
 INSERT INTO IR VALUES (113, 'Aromatics', 'pyrrole', 1540, 1520, '3400', 'm', 'ring stretch', 1, '112', 43);
 
 -- Alcohols
-INSERT INTO IR VALUES (114, 'Alcohols', 'R-OH', 3650, 3584, '1050-1150', 'm, sh', 'O-H stretch (free)', 1, '115,116,117,119,121,123,124,125,126,127', 44);
-INSERT INTO IR VALUES (115, 'Alcohols', 'R-OH', 3550, 3200, '1050-1150', 's, br', 'O-H stretch (H-bonded)', 1, '114,116,117,119,121,123,124,125,126,127', 44);
+INSERT INTO IR VALUES (114, 'Alcohols', 'R-OH', 3650, 3584, '1100', 'm, sh', 'O-H stretch (free)', 1, '115,116,117,119,121,123,124,125,126,127', 44);
+INSERT INTO IR VALUES (115, 'Alcohols', 'R-OH', 3550, 3200, '1100', 's, br', 'O-H stretch (H-bonded)', 1, '114,116,117,119,121,123,124,125,126,127', 44);
 INSERT INTO IR VALUES (116, 'Alcohols', 'R-OH', 1420, 1330, '3350', 'm, br', 'O-H in-plane bend', 1, '114,115,117', 44);
 INSERT INTO IR VALUES (117, 'Alcohols', 'R-OH', 770, 650, '3350', 'm, br', 'O-H out-of-plane bend', 1, '114,115,116', 44);
 INSERT INTO IR VALUES (118, 'Alcohols', 'R-CH2-OH', 3645, 3630, '1050', 'm, sh', 'O-H stretch (free, prim.)', 1, '119', 44);
@@ -194,20 +194,20 @@ INSERT INTO IR VALUES (160, 'Ethers', 'Ar-O-CH2-O-Ar', 945, 920, '1040', 'm-s', 
 INSERT INTO IR VALUES (161, 'Ethers', 'R-O-O-R', 890, 820, '', 'w', 'O-O stretch', 1, '', 46);
 
 -- Aldehydes
-INSERT INTO IR VALUES (162, 'Aldehydes', 'R-CO-H', 1740, 1720, '2820, 2720', 's', 'C=O stretch', 1, '163,164,165,172', 47);
+INSERT INTO IR VALUES (162, 'Aldehydes', 'R-CO-H', 1740, 1720, '2720', 's', 'C=O stretch', 1, '163,164,165,172', 47);
 INSERT INTO IR VALUES (163, 'Aldehydes', 'R-CO-H', 2860, 2800, '2720', 'w-m', 'C-H stretch (Fermi)', 1, '162,164,165,166,168,170,171,172', 47);
 INSERT INTO IR VALUES (164, 'Aldehydes', 'R-CO-H', 2760, 2700, '2820', 'w-m', 'C-H stretch (Fermi)', 1, '162,163,165,166,168,170,171,172', 47);
 INSERT INTO IR VALUES (165, 'Aldehydes', 'R-CO-H', 1410, 1380, '2720', 'w-m', 'C-H bend (CHO)', 1, '162,163,164', 47);
 INSERT INTO IR VALUES (166, 'Aldehydes', 'C=C-CO-H', 1705, 1680, '2720', 's', 'C=O stretch (conj.)', 1, '163,164,167', 47);
 INSERT INTO IR VALUES (167, 'Aldehydes', 'C=C-CO-H', 1640, 1620, '1690', 'm', 'C=C stretch (conj.)', 1, '166', 47);
-INSERT INTO IR VALUES (168, 'Aldehydes', 'Ar-CO-H', 1715, 1695, '2820, 2720', 's', 'C=O stretch (aryl)', 1, '163,164,169', 47);
+INSERT INTO IR VALUES (168, 'Aldehydes', 'Ar-CO-H', 1715, 1695, '2720', 's', 'C=O stretch (aryl)', 1, '163,164,169', 47);
 INSERT INTO IR VALUES (169, 'Aldehydes', 'Ar-CO-H', 1215, 1160, '1700', 'm', 'Ar-C stretch', 1, '168', 47);
 INSERT INTO IR VALUES (170, 'Aldehydes', 'X-C-CO-H', 1760, 1740, '2720', 's', 'C=O stretch (a-halo)', 1, '163,164', 47);
 INSERT INTO IR VALUES (171, 'Aldehydes', 'o-HO-Ar-CO-H', 1670, 1650, '3100', 's', 'C=O stretch (chelated)', 1, '163,164', 47);
 INSERT INTO IR VALUES (172, 'Aldehydes', 'R-CO-H', 3450, 3420, '1730', 'w', 'C=O overtone', 1, '162,163,164', 47);
 
 -- Ketones
-INSERT INTO IR VALUES (173, 'Ketones', 'R-CO-R', 1725, 1705, '1100-1230', 's', 'C=O stretch', 1, '174,175', 48);
+INSERT INTO IR VALUES (173, 'Ketones', 'R-CO-R', 1725, 1705, '1170', 's', 'C=O stretch', 1, '174,175', 48);
 INSERT INTO IR VALUES (174, 'Ketones', 'R-CO-R', 1230, 1100, '1715', 'm', 'C-CO-C stretch', 1, '173,175', 48);
 INSERT INTO IR VALUES (175, 'Ketones', 'R-CO-R', 3440, 3400, '1715', 'w', 'C=O overtone', 1, '173,174', 48);
 INSERT INTO IR VALUES (176, 'Ketones', 'R-CO-CH3', 1725, 1705, '1360', 's', 'C=O stretch', 1, '177,178', 48);
@@ -257,7 +257,7 @@ INSERT INTO IR VALUES (217, 'Carboxylic acids', 'H3N(+)-CHR-COO(-)', 1600, 1560,
 INSERT INTO IR VALUES (218, 'Carboxylic acids', 'H3N(+)-CHR-COO(-)', 1420, 1400, '1580', 'm', 'COO- sym stretch', 1, '214,215,216,217', 49);
 
 -- Esters
-INSERT INTO IR VALUES (219, 'Esters', 'R-CO-O-R''', 1750, 1735, '1200, 1050', 's', 'C=O stretch', 1, '220,221,222', 50);
+INSERT INTO IR VALUES (219, 'Esters', 'R-CO-O-R''', 1750, 1735, '1200', 's', 'C=O stretch', 1, '220,221,222', 50);
 INSERT INTO IR VALUES (220, 'Esters', 'R-CO-O-R''', 1210, 1160, '1740', 's', 'C-C(=O)-O stretch', 1, '219,221,222', 50);
 INSERT INTO IR VALUES (221, 'Esters', 'R-CO-O-R''', 1100, 1030, '1740', 's', 'O-C-C stretch', 1, '219,220,222', 50);
 INSERT INTO IR VALUES (222, 'Esters', 'R-CO-O-R''', 3460, 3440, '1740', 'w', 'C=O overtone', 1, '219,220,221', 50);
@@ -266,11 +266,11 @@ INSERT INTO IR VALUES (224, 'Esters', 'CH3-CO-O-R', 1250, 1230, '1740', 's', 'C-
 INSERT INTO IR VALUES (225, 'Esters', 'CH3-CO-O-R', 1375, 1365, '1240', 'm-s', 'CH3 sym bend (acetate)', 1, '223,224', 50);
 INSERT INTO IR VALUES (226, 'Esters', 'H-CO-O-R', 1730, 1715, '1190', 's', 'C=O stretch (formate)', 1, '227', 50);
 INSERT INTO IR VALUES (227, 'Esters', 'H-CO-O-R', 1200, 1180, '1720', 's', 'C-O stretch (formate)', 1, '226', 50);
-INSERT INTO IR VALUES (228, 'Esters', 'C=C-CO-O-R', 1730, 1715, '1280, 1170', 's', 'C=O stretch (conj.)', 1, '229,230,231', 50);
+INSERT INTO IR VALUES (228, 'Esters', 'C=C-CO-O-R', 1730, 1715, '1280', 's', 'C=O stretch (conj.)', 1, '229,230,231', 50);
 INSERT INTO IR VALUES (229, 'Esters', 'C=C-CO-O-R', 1650, 1630, '1720', 'm', 'C=C stretch (conj.)', 1, '228,230,231', 50);
 INSERT INTO IR VALUES (230, 'Esters', 'C=C-CO-O-R', 1310, 1250, '1720', 's', 'C-O stretch (conj.)', 1, '228,229,231', 50);
 INSERT INTO IR VALUES (231, 'Esters', 'C=C-CO-O-R', 1200, 1150, '1720', 's', 'O-C-C stretch', 1, '228,229,230', 50);
-INSERT INTO IR VALUES (232, 'Esters', 'Ar-CO-O-R', 1730, 1715, '1280, 1110', 's', 'C=O stretch (aryl)', 1, '233,234', 50);
+INSERT INTO IR VALUES (232, 'Esters', 'Ar-CO-O-R', 1730, 1715, '1280', 's', 'C=O stretch (aryl)', 1, '233,234', 50);
 INSERT INTO IR VALUES (233, 'Esters', 'Ar-CO-O-R', 1310, 1250, '1720', 's', 'C-O stretch (aryl)', 1, '232,234', 50);
 INSERT INTO IR VALUES (234, 'Esters', 'Ar-CO-O-R', 1130, 1100, '1280', 's', 'O-C-C stretch', 1, '232,233', 50);
 INSERT INTO IR VALUES (235, 'Esters', 'R-CO-O-C=C', 1780, 1760, '1220', 's', 'C=O stretch (vinyl ester)', 1, '236,237', 50);
@@ -331,7 +331,7 @@ INSERT INTO IR VALUES (285, 'Amides', 'H-CO-NR2', 2870, 2850, '1675', 'w', 'C-H 
 INSERT INTO IR VALUES (286, 'Amines', 'R-NH2', 3400, 3330, '3300', 'w-m', 'N-H asym stretch', 1, '287,288,289,290,291', 52);
 INSERT INTO IR VALUES (287, 'Amines', 'R-NH2', 3330, 3250, '3370', 'w-m', 'N-H sym stretch', 1, '286,288,289,290,291', 52);
 INSERT INTO IR VALUES (288, 'Amines', 'R-NH2', 3220, 3180, '1600', 'w, sh', 'NH2 bend overtone', 1, '286,287,289,290,291', 52);
-INSERT INTO IR VALUES (289, 'Amines', 'R-NH2', 1650, 1580, '3370, 3300', 'm', 'N-H bend (scissor)', 1, '286,287,288,290,291', 52);
+INSERT INTO IR VALUES (289, 'Amines', 'R-NH2', 1650, 1580, '3370', 'm', 'N-H bend (scissor)', 1, '286,287,288,290,291', 52);
 INSERT INTO IR VALUES (290, 'Amines', 'R-NH2', 910, 665, '3370', 's, br', 'N-H wag', 1, '286,287,288,289,291', 52);
 INSERT INTO IR VALUES (291, 'Amines', 'R-CH2-NH2', 1250, 1020, '3370', 'w-m', 'C-N stretch (aliphatic)', 1, '286,287,288,289,290', 52);
 INSERT INTO IR VALUES (292, 'Amines', 'Ar-NH2', 3500, 3420, '3400', 'm', 'N-H asym stretch', 1, '293,294,295,296', 52);
@@ -347,9 +347,9 @@ INSERT INTO IR VALUES (301, 'Amines', 'Ar-NH-R', 3450, 3400, '1320', 'm', 'N-H s
 INSERT INTO IR VALUES (302, 'Amines', 'Ar-NH-R', 1350, 1280, '3420', 's', 'C-N stretch (aromatic)', 1, '301,303', 52);
 INSERT INTO IR VALUES (303, 'Amines', 'Ar-NH-R', 1520, 1490, '3420', 'm', 'N-H bend', 1, '301,302', 52);
 INSERT INTO IR VALUES (304, 'Amines', 'R3N', 1250, 1020, '2800', 'm', 'C-N stretch', 1, '305', 52);
-INSERT INTO IR VALUES (305, 'Amines', 'R2N-CH3', 2820, 2760, '1250-1020', 'm', 'C-H stretch (N-CH3)', 1, '304', 52);
+INSERT INTO IR VALUES (305, 'Amines', 'R2N-CH3', 2820, 2760, '1130', 'm', 'C-H stretch (N-CH3)', 1, '304', 52);
 INSERT INTO IR VALUES (306, 'Amines', 'Ar-NR2', 1360, 1310, '', 's', 'C-N stretch (aromatic)', 1, '', 52);
-INSERT INTO IR VALUES (307, 'Amines', 'R-NH3(+)', 3200, 2800, '1600, 1520', 's, br', 'N-H stretch (NH3+)', 1, '308,309,310', 52);
+INSERT INTO IR VALUES (307, 'Amines', 'R-NH3(+)', 3200, 2800, '1600', 's, br', 'N-H stretch (NH3+)', 1, '308,309,310', 52);
 INSERT INTO IR VALUES (308, 'Amines', 'R-NH3(+)', 1625, 1560, '1520', 'm', 'NH3+ asym bend', 1, '307,309,310', 52);
 INSERT INTO IR VALUES (309, 'Amines', 'R-NH3(+)', 1550, 1505, '1600', 'm', 'NH3+ sym bend', 1, '307,308,310', 52);
 INSERT INTO IR VALUES (310, 'Amines', 'R-NH3(+)', 2200, 1800, '3000', 'w', 'NH3+ combination band', 1, '307,308,309', 52);
@@ -486,7 +486,7 @@ INSERT INTO IR VALUES (434, 'Misc.', 'Si-OH', 3700, 3200, '870', 'var, br', 'O-H
 INSERT INTO IR VALUES (435, 'Misc.', 'Si-OH', 910, 830, '3400', 'm', 'Si-O stretch (silanol)', 1, '434', 55);
 INSERT INTO IR VALUES (436, 'Misc.', 'Si-Ph', 1435, 1425, '1110', 'm', 'ring mode (Si-Ph)', 1, '437', 55);
 INSERT INTO IR VALUES (437, 'Misc.', 'Si-Ph', 1125, 1090, '1430', 's', 'ring mode (Si-Ph)', 1, '436', 55);
-INSERT INTO IR VALUES (438, 'Misc.', 'B-H', 2640, 2350, '2100, 1600', 's', 'B-H stretch (terminal)', 1, '439,440', 55);
+INSERT INTO IR VALUES (438, 'Misc.', 'B-H', 2640, 2350, '2100', 's', 'B-H stretch (terminal)', 1, '439,440', 55);
 INSERT INTO IR VALUES (439, 'Misc.', 'B-H-B', 2140, 2060, '1600', 'm', 'B-H-B stretch (bridge)', 1, '438,440', 55);
 INSERT INTO IR VALUES (440, 'Misc.', 'B-H-B', 1620, 1560, '2100', 's', 'B-H-B stretch (bridge)', 1, '438,439', 55);
 INSERT INTO IR VALUES (441, 'Misc.', 'B-O', 1380, 1310, '', 's', 'B-O stretch', 1, '', 55);

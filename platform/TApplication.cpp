@@ -70,10 +70,20 @@ void TApplication::Guard(const std::function<void()>& handler)
     }
 }
 
+int TApplication::Run()
+{
+    running_ = true;
+    const int rc = QCoreApplication::exec();
+    running_ = false;
+    return rc;
+}
+
 void TApplication::Terminate()
 {
     terminated_ = true;
-    if (QCoreApplication::instance())
+    // Only a running loop is told to end: outside it Qt would keep the request
+    // and end the next modal loop at once.
+    if (running_)
         QCoreApplication::exit(0);
 }
 

@@ -47,6 +47,8 @@ public:
     // the default exception box. Every call from Qt into a handler passes here.
     void Guard(const std::function<void()>& handler);
 
+    // Runs the message loop until Terminate.
+    int Run();
     // Ends the message loop (after the current handler returns).
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -67,6 +69,7 @@ private:
     TPlatformServices* services_;
     std::string exeName_;
     bool terminated_ = false;
+    bool running_ = false;
     int platformHelpCalls_ = 0;
 };
 

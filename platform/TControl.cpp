@@ -48,6 +48,9 @@ TControl::TControl(TForm* owner, QWidget* widget)
     if (owner_)
         widget_->setParent(owner_->Client());
     filter_->setParent(widget_);
+    // Mouse events over a control are the control's: a move or click that its
+    // widget ignores must not reach the form's handlers for the bare area.
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
     widget_->show();
 }
 

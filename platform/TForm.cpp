@@ -266,6 +266,9 @@ void TForm::Show()
 {
     FitToClient();
     window_->show();
+    // A shown window takes the focus, as it does where no window manager
+    // hands it over.
+    window_->activateWindow();
     if (!tabOrder_.empty() && !window_->focusWidget())
         tabOrder_.front()->Widget()->setFocus(Qt::TabFocusReason);
 }
@@ -293,8 +296,10 @@ void TForm::RunModalLoop()
     modalLoop_ = nullptr;
     window_->hide();
     Application->FocusRecord = modalReturnRecord_;
-    if (returnFocus)
+    if (returnFocus) {
+        returnFocus->window()->activateWindow();
         returnFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 TCanvas* TForm::Canvas()

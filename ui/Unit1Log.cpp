@@ -93,17 +93,19 @@ void TForm1::SaveLogfileClick(TObject*) { SaveLogThroughDialog(); }
 
 void TForm1::SaveLogCopy() { SaveTextToFile(Log->Text(), ProgDir + kLogCopyName); }
 
+// The tool is handed the copy under the name it was just written as: here a
+// name that differs in case is another file, perhaps an older saved log.
 void TForm1::ViewEditinNotepad1Click(TObject*)
 {
     SaveLogCopy();
-    LMDStarter->Parameters = "IR_Log.txt";
+    LMDStarter->Parameters = kLogCopyName;
     LMDStarter->Execute();
 }
 
 void TForm1::PrintwithNotepad1Click(TObject*)
 {
     SaveLogCopy();
-    LMDStarter->Parameters = "/P IR_Log.txt";
+    LMDStarter->Parameters = std::string("/P ") + kLogCopyName;
     LMDStarter->Execute();
 }
 

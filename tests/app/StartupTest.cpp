@@ -3,11 +3,14 @@
 #include "Startup.h"
 #include "TApplication.h"
 #include "TLMDListBox.h"
+#include "TLMDSpinEdit.h"
 #include "TMemo.h"
 #include "TStatusBar.h"
 #include "TestPlatform.h"
 #include "Unit1.h"
 #include "UseHTMLHelp.h"
+
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -126,4 +129,29 @@ TEST_F(StartupTest, MissingTableIsReportedBeforeTheMainWindowShows)
     EXPECT_EQ(Form1->HelpCtx, 25);
     EXPECT_NE(Form1->Log->Text().find("Session #< >  "), std::string::npos);
 }
+TEST_F(StartupTest, TheLoopShowsTheMainWindowAndItsFirstActivationOpensTheAboutBox)
+{
+    MakeTable();
+    startup.Initialise();
+    bool shownOverMainWindow = false;
+    bool wavenumberFocused = false;
+    TestPlatform().OnShowModal = [&](TForm&) {
+        shownOverMainWindow = Form1->Visible();
+        wavenumberFocused = Form1->Invoer->Focused();
+        Application->Terminate();
+    };
+    // Ends the loop should the About box never open.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { Application->Terminate(); });
+    giveUp.start(10000);
+
+    EXPECT_EQ(startup.Run(), 0);
+
+    ASSERT_EQ(TestPlatform().ModalForms, std::vector<TForm*>{Form2});
+    EXPECT_TRUE(shownOverMainWindow);
+    EXPECT_TRUE(wavenumberFocused);
+    EXPECT_EQ(Application->FocusRecord, Form1);
+}
+
 } // namespace

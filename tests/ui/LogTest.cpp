@@ -9,9 +9,11 @@
 #include "TSaveDialog.h"
 #include "TStatusBar.h"
 
-#include <chrono>
+#include <QEventLoop>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
 #include <cstdlib>
-#include <thread>
 #include <functional>
 
 namespace {
@@ -307,6 +309,9 @@ TEST_F(NotepadTest, WritesTheCopyAndStartsTheDesktopTool)
         {"print from the log's menu", [](TForm1& f) { f.PrintwithNotepad1->Click(); }, "lp"},
         {"print from the main menu", [](TForm1& f) { f.PrintwithNotepad2->Click(); }, "lp"},
     };
+    // A log saved earlier under a name that differs only in case is another
+    // file here: the tool must get the copy just written, not that one.
+    WriteFile((dir / "IR_Log.txt").string(), "an older log");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestPlatform().Starts.clear();
@@ -430,12 +435,19 @@ protected:
     }
     std::string Started() const { return (dir / "started.txt").string(); }
 
-    // The tool runs on its own; its report is awaited for a bounded time.
+    // The tool runs on its own; its report, moved into place in one step,
+    // is awaited through the folder's change notices, for a bounded time.
     std::string AwaitReport() const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!Exists(Started()) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QFileSystemWatcher watcher({QString::fromStdString(dir.string())});
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, [&] {
+            if (Exists(Started()))
+                loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        if (!Exists(Started()))
+            loop.exec();
         return ReadFile(Started());
     }
 

@@ -5,8 +5,13 @@
 #include "TLMDComboBox.h"
 #include "TLMDListBox.h"
 #include "TLMDSpinEdit.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TStatusBar.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -107,6 +112,72 @@ TEST_F(MainWindowInputTest, TypingAClassNameListsEachPrefix)
         EXPECT_EQ(form->IDs1, std::vector<std::string>{std::to_string(10 + i)})
             << "after typing \"" << word.substr(0, i + 1) << "\"";
     }
+}
+
+// A move over a control reaches that control's handler only; the window's own
+// handler is for the bare client area, which no control covers.
+TEST_F(MainWindowInputTest, MouseMovesBelongToTheControlUnderTheMouse)
+{
+    const std::string bare = "Type a wavenumber, search, and confirm bands through their "
+                             "relations  |  Quorvan Infrared Application.";
+    const std::string unchanged = "(unchanged)";
+    struct Case {
+        const char* name;
+        TControl* control;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"SessionBtn", form->SessionBtn.get(),
+         "Clear the log.  |  Enable all ruled-out database records  |  Start a new session."},
+        {"SearchBtn", form->SearchBtn.get(),
+         "Display all structures that could have an absorption at 845 cm-1."},
+        {"HelpBtn", form->HelpBtn.get(), unchanged},
+        {"Label1", form->Label1.get(), unchanged},
+        {"Image1", form->Image1.get(), unchanged},
+        {"StatusBar", form->StatusBar.get(),
+         "Just hover with the mouse cursor over the components in the form for additional "
+         "information."},
+    };
+    for (const Case& c : cases) {
+        form->StatusBar->SetSimpleText(unchanged);
+        QWidget* w = c.control->Widget();
+        const QPoint at(w->width() / 2, w->height() / 2);
+        QWidget* target = w->childAt(at) ? w->childAt(at) : w;
+        const QPoint local = target->mapFrom(w, at);
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        EXPECT_EQ(form->StatusBar->SimpleText(), c.expected) << "over " << c.name;
+    }
+
+    form->StatusBar->SetSimpleText(unchanged);
+    const QPoint bareSpot(300, 36); // between the top row and the upper list
+    ASSERT_EQ(form->Client()->childAt(bareSpot), nullptr);
+    QMouseEvent move(QEvent::MouseMove, bareSpot, form->Client()->mapToGlobal(bareSpot),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Client(), &move);
+    EXPECT_EQ(form->StatusBar->SimpleText(), bare);
+}
+
+// The Tab key walks the controls in the window's tab order; the log keeps
+// its Tab for itself, so the walk from the Help button starts again at the
+// wavenumber field.
+TEST_F(MainWindowInputTest, TabWalksTheControlsInTabOrder)
+{
+    const std::vector<TControl*> order = {form->Invoer.get(),     form->Lijst1.get(),
+                                          form->Lijst2.get(),     form->SearchBtn.get(),
+                                          form->SessionBtn.get(), form->ClassesBox.get(),
+                                          form->Log.get()};
+    FocusIn(*form->Invoer);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_TRUE(order[i]->Focused()) << "step " << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(form->Log->Focused()) << "Tab types into the log";
+
+    FocusIn(*form->HelpBtn);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(form->Invoer->Focused());
 }
 
 } // namespace
