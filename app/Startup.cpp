@@ -7,8 +7,6 @@
 #include "Unit1.h"
 #include "UseHTMLHelp.h"
 
-#include <QApplication>
-
 void Startup::Initialise()
 {
     InitResources();

@@ -1,6 +1,5 @@
 #include "TLMDComboBox.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 

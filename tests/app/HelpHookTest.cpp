@@ -2,6 +2,7 @@
 // number that reaches the help viewer through the installed hook.
 #include "About.h"
 #include "IRChart.h"
+#include "MainWindowFixture.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TLMDButton.h"
@@ -19,17 +20,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-namespace fs = std::filesystem;
-
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
@@ -84,25 +80,15 @@ void PickFromPopup(TPopupMenu& menu, TMenuItem& item)
     menu.Menu()->close();
 }
 
-class HelpHookTest : public ::testing::Test {
+class HelpHookTest : public MainWindowFixture {
   protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("zelvo-helphook-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Application->SetExeName((dir / "zelvo").string());
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "IR.db3").c_str(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE IR (ID INTEGER PRIMARY KEY, Class TEXT, Struct TEXT, Hi INTEGER,"
-                     " Lo INTEGER, \"2nd\" TEXT, Intensity TEXT, Assign TEXT, Show INTEGER,"
-                     " Follow TEXT, Help INTEGER);"
-                     "INSERT INTO IR VALUES (1,'Ketones','R-CO-R',1725,1705,'','s','C=O',1,'2',48);"
-                     "INSERT INTO IR VALUES (2,'Ketones','R-CO-R',1300,1100,'','m','C-C',1,'',0);"
-                     "INSERT INTO IR VALUES (3,'Alkanes','C-H',2960,2850,'','s','C-H',1,'',41);",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        MakeProgramDir(
+            std::string(kBandSchema) +
+            "INSERT INTO IR VALUES (1,'Ketones','R-CO-R',1725,1705,'','s','C=O',1,'2',48);"
+            "INSERT INTO IR VALUES (2,'Ketones','R-CO-R',1300,1100,'','m','C-C',1,'',0);"
+            "INSERT INTO IR VALUES (3,'Alkanes','C-H',2960,2850,'','s','C-H',1,'',41);");
         // The scripted modal showing activates the window, then does what the
         // step asks inside it.
         TestPlatform().OnShowModal = [this](TForm& f) {
@@ -116,12 +102,10 @@ class HelpHookTest : public ::testing::Test {
     void TearDown() override
     {
         startup.Finish();
-        Application->SetExeName("");
-        fs::remove_all(dir);
+        MainWindowFixture::TearDown();
     }
 
     Startup startup;
-    fs::path dir;
     std::function<void(TForm&)> insideModal;
 };
 

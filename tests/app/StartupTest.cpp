@@ -1,5 +1,6 @@
 #include "About.h"
 #include "IRChart.h"
+#include "MainWindowFixture.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TLMDListBox.h"
@@ -12,24 +13,20 @@
 
 #include <QTimer>
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
+#include <string>
 
 namespace {
 namespace fs = std::filesystem;
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("zelvo-startup-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        MakeProgramDir("");
         fs::create_directories(dir / "elsewhere");
-        Application->SetExeName((dir / "zelvo").string());
         previous = fs::current_path();
         fs::current_path(dir / "elsewhere");
     }
@@ -37,38 +34,15 @@ protected:
     {
         startup.Finish();
         fs::current_path(previous);
-        Application->SetExeName("");
-        fs::remove_all(dir);
+        MainWindowFixture::TearDown();
     }
     void MakeTable()
     {
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "IR.db3").c_str(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE IR (ID INTEGER PRIMARY KEY, Class TEXT, Struct TEXT, Hi INTEGER,"
-                     " Lo INTEGER, \"2nd\" TEXT, Intensity TEXT, Assign TEXT, Show INTEGER,"
-                     " Follow TEXT, Help INTEGER);"
-                     "INSERT INTO IR VALUES (1,'Ketones','R-CO-R',1725,1705,'','s','C=O',0,'',48);",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        Exec(std::string(kBandSchema) +
+             "INSERT INTO IR VALUES (1,'Ketones','R-CO-R',1725,1705,'','s','C=O',0,'',48);");
     }
-    long long ShownRecords()
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "IR.db3").c_str(), &db);
-        long long n = -1;
-        sqlite3_exec(
-            db, "SELECT COUNT(*) FROM IR WHERE Show = 1",
-            [](void* out, int, char** v, char**) {
-                *static_cast<long long*>(out) = std::stoll(v[0]);
-                return 0;
-            },
-            &n, nullptr);
-        sqlite3_close(db);
-        return n;
-    }
+    long long ShownRecords() { return QueryInt("SELECT COUNT(*) FROM IR WHERE Show = 1"); }
 
-    fs::path dir;
     fs::path previous;
     Startup startup;
 };

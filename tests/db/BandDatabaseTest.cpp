@@ -14,15 +14,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class BandDatabaseTest : public ::testing::Test {
+class BandDatabaseTest : public ReportingDatabaseTest {
   protected:
-    ScratchDir dir;
-    Strings messages;
-    std::vector<int> descriptorsAtReport;
-    BandDatabase db{dir.ProgDir(), [this](const std::string& message) {
-                        messages.push_back(message);
-                        descriptorsAtReport.push_back(OpenDescriptorsOf(dir.DbFile()));
-                    }};
     RecordingSink sink;
 
     void MakeTable(const std::string& rowsSql)

@@ -2,9 +2,11 @@
 // Fixtures for the database tests: a scratch directory per test, SQL run on a file
 // directly, and a sink that records what a query sent.
 
+#include "BandDatabase.h"
 #include "BandRowSink.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
 #include <utility>
@@ -63,4 +65,17 @@ class WithoutPermissionOverride {
   private:
     bool active_ = false;
     unsigned savedEffective_ = 0;
+};
+
+// A band database in a scratch directory that collects its reports, each with the
+// number of descriptors of the file still open when it was made.
+class ReportingDatabaseTest : public ::testing::Test {
+  protected:
+    ScratchDir dir;
+    std::vector<std::string> messages;
+    std::vector<int> descriptorsAtReport;
+    BandDatabase db{dir.ProgDir(), [this](const std::string& message) {
+                        messages.push_back(message);
+                        descriptorsAtReport.push_back(OpenDescriptorsOf(dir.DbFile()));
+                    }};
 };

@@ -45,16 +45,8 @@ const std::vector<Statement>& StatementsNamingIR()
     return statements;
 }
 
-class FrameFailureTest : public ::testing::Test {
+class FrameFailureTest : public ReportingDatabaseTest {
   protected:
-    ScratchDir dir;
-    Strings messages;
-    std::vector<int> descriptorsAtReport;
-    BandDatabase db{dir.ProgDir(), [this](const std::string& message) {
-                        messages.push_back(message);
-                        descriptorsAtReport.push_back(OpenDescriptorsOf(dir.DbFile()));
-                    }};
-
     void MakeTable()
     {
         RunSql(dir.DbFile(), std::string(bandTableSql) + InsertBand(1, "'Ketones'", "750", "700") +

@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ColumnCase {
+    const char* name;
     std::string row;
     int k;
     std::string expected;
@@ -123,15 +124,22 @@ TEST_P(ColumnTextTest, SplitsAtSemicolons)
     EXPECT_EQ(ColumnText(GetParam().row, GetParam().k), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnTextTest,
-    ::testing::Values(ColumnCase{"A;B  ;C;;E", 0, "A"}, ColumnCase{"A;B  ;C;;E", 1, "B  "},
-                      ColumnCase{"A;B  ;C;;E", 2, "C"}, ColumnCase{"A;B  ;C;;E", 3, ""},
-                      ColumnCase{"A;B  ;C;;E", 4, "E"}, ColumnCase{"A;B  ;C;;E", 5, ""},
-                      ColumnCase{"A;B  ;C;;E", 7, ""}, ColumnCase{"A;B;", 2, ""},
-                      ColumnCase{"A;B;", 3, ""}, ColumnCase{"Whole text", 0, "Whole text"},
-                      ColumnCase{"Whole text", 1, ""}, ColumnCase{";lead", 0, ""},
-                      ColumnCase{"", 0, ""}, ColumnCase{"A;B", -1, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnTextTest,
+                         ::testing::Values(ColumnCase{"First", "A;B  ;C;;E", 0, "A"},
+                                           ColumnCase{"KeepsBlanks", "A;B  ;C;;E", 1, "B  "},
+                                           ColumnCase{"Third", "A;B  ;C;;E", 2, "C"},
+                                           ColumnCase{"EmptyColumn", "A;B  ;C;;E", 3, ""},
+                                           ColumnCase{"Last", "A;B  ;C;;E", 4, "E"},
+                                           ColumnCase{"PastTheLast", "A;B  ;C;;E", 5, ""},
+                                           ColumnCase{"FarPastTheLast", "A;B  ;C;;E", 7, ""},
+                                           ColumnCase{"AfterTrailingSemicolon", "A;B;", 2, ""},
+                                           ColumnCase{"PastTrailingSemicolon", "A;B;", 3, ""},
+                                           ColumnCase{"NoSemicolon", "Whole text", 0, "Whole text"},
+                                           ColumnCase{"PastNoSemicolon", "Whole text", 1, ""},
+                                           ColumnCase{"LeadingSemicolon", ";lead", 0, ""},
+                                           ColumnCase{"EmptyRow", "", 0, ""},
+                                           ColumnCase{"NegativeIndex", "A;B", -1, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnTextTest, ReadsBackEveryColumnOfARowText)
 {
@@ -147,6 +155,7 @@ TEST(ColumnTextTest, ReadsBackEveryColumnOfARowText)
 }
 
 struct PrefixCase {
+    const char* name;
     std::string text;
     std::size_t maxBytes;
     std::string expected;
@@ -161,13 +170,18 @@ TEST_P(Utf8PrefixTest, NeverSplitsASequence)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8PrefixTest,
-    ::testing::Values(PrefixCase{"abc", 5, "abc"}, PrefixCase{"abc", 3, "abc"},
-                      PrefixCase{"abcdef", 3, "abc"}, PrefixCase{"a\xC3\xA9", 2, "a"},
-                      PrefixCase{"a\xC3\xA9", 3, "a\xC3\xA9"},
-                      PrefixCase{"\xE2\x82\xAC\xE2\x82\xAC", 5, "\xE2\x82\xAC"},
-                      PrefixCase{"\xE2\x82\xAC\xE2\x82\xAC", 4, "\xE2\x82\xAC"},
-                      PrefixCase{"\xF0\x9F\x98\x80!", 3, ""},
-                      // Stray continuation bytes are not a sequence: a plain byte cut.
-                      PrefixCase{"\x80\x80\x80\x80\x80\x80", 5, "\x80\x80\x80\x80\x80"}));
+    ::testing::Values(
+        PrefixCase{"ShorterThanTheLimit", "abc", 5, "abc"},
+        PrefixCase{"ExactlyTheLimit", "abc", 3, "abc"},
+        PrefixCase{"CutsPlainText", "abcdef", 3, "abc"},
+        PrefixCase{"DropsASplitTwoByteSequence", "a\xC3\xA9", 2, "a"},
+        PrefixCase{"KeepsAWholeTwoByteSequence", "a\xC3\xA9", 3, "a\xC3\xA9"},
+        PrefixCase{"DropsASplitThreeByteSequence", "\xE2\x82\xAC\xE2\x82\xAC", 5, "\xE2\x82\xAC"},
+        PrefixCase{"StopsAtASequenceEnd", "\xE2\x82\xAC\xE2\x82\xAC", 4, "\xE2\x82\xAC"},
+        PrefixCase{"DropsASplitFourByteSequence", "\xF0\x9F\x98\x80!", 3, ""},
+        // Stray continuation bytes are not a sequence: a plain byte cut.
+        PrefixCase{"StrayContinuationBytes", "\x80\x80\x80\x80\x80\x80", 5,
+                   "\x80\x80\x80\x80\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

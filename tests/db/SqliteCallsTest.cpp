@@ -11,6 +11,7 @@
 namespace {
 
 struct ResultCase {
+    const char* name;
     int code;
     bool passes;
 };
@@ -36,12 +37,17 @@ TEST_P(CheckSQLiteResultTest, PassesOkRowAndDoneByTheirLowByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckSQLiteResultTest,
-    ::testing::Values(ResultCase{SQLITE_OK, true}, ResultCase{SQLITE_ROW, true},
-                      ResultCase{SQLITE_DONE, true}, ResultCase{SQLITE_OK_LOAD_PERMANENTLY, true},
-                      ResultCase{SQLITE_ROW | 0x300, true}, ResultCase{SQLITE_ERROR, false},
-                      ResultCase{SQLITE_ABORT, false}, ResultCase{SQLITE_BUSY, false},
-                      ResultCase{SQLITE_BUSY_RECOVERY, false}, ResultCase{SQLITE_CANTOPEN, false},
-                      ResultCase{SQLITE_NOTADB, false}));
+    ::testing::Values(ResultCase{"Ok", SQLITE_OK, true}, ResultCase{"Row", SQLITE_ROW, true},
+                      ResultCase{"Done", SQLITE_DONE, true},
+                      ResultCase{"OkLoadPermanently", SQLITE_OK_LOAD_PERMANENTLY, true},
+                      ResultCase{"RowWithExtendedBits", SQLITE_ROW | 0x300, true},
+                      ResultCase{"Error", SQLITE_ERROR, false},
+                      ResultCase{"Abort", SQLITE_ABORT, false},
+                      ResultCase{"Busy", SQLITE_BUSY, false},
+                      ResultCase{"BusyRecovery", SQLITE_BUSY_RECOVERY, false},
+                      ResultCase{"CantOpen", SQLITE_CANTOPEN, false},
+                      ResultCase{"NotADatabase", SQLITE_NOTADB, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Connection {
     sqlite3* db = nullptr;

@@ -10,6 +10,7 @@
 namespace {
 
 struct FollowCase {
+    const char* name;
     std::string follow;
     std::vector<std::int32_t> ids;
     std::string error; // non-empty: the message of the element that fails
@@ -35,17 +36,22 @@ TEST_P(FollowIDListTest, SplitsTrimsDropsEmptiesAndConverts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FollowIDListTest,
-    ::testing::Values(FollowCase{"", {}, ""}, FollowCase{"   ", {}, ""}, FollowCase{",,,", {}, ""},
-                      FollowCase{"12", {12}, ""}, FollowCase{"1,2,3", {1, 2, 3}, ""},
-                      FollowCase{" 3 ,  1 ", {3, 1}, ""}, FollowCase{"1,,2", {1, 2}, ""},
-                      FollowCase{",1,", {1}, ""}, FollowCase{"1, ,2", {1, 2}, ""},
-                      FollowCase{"$10", {16}, ""},
-                      FollowCase{"3;4", {}, "'3;4' is not a valid integer value"},
-                      FollowCase{"1,x,2", {}, "'x' is not a valid integer value"},
-                      FollowCase{"1,2 3,y", {}, "'2 3' is not a valid integer value"},
-                      FollowCase{"1) OR (1=1", {}, "'1) OR (1=1' is not a valid integer value"}));
+    ::testing::Values(
+        FollowCase{"Empty", "", {}, ""}, FollowCase{"OnlyBlanks", "   ", {}, ""},
+        FollowCase{"OnlyCommas", ",,,", {}, ""}, FollowCase{"One", "12", {12}, ""},
+        FollowCase{"Three", "1,2,3", {1, 2, 3}, ""},
+        FollowCase{"BlanksAroundElements", " 3 ,  1 ", {3, 1}, ""},
+        FollowCase{"EmptyElement", "1,,2", {1, 2}, ""},
+        FollowCase{"CommasAtBothEnds", ",1,", {1}, ""},
+        FollowCase{"BlankElement", "1, ,2", {1, 2}, ""}, FollowCase{"HexElement", "$10", {16}, ""},
+        FollowCase{"Semicolon", "3;4", {}, "'3;4' is not a valid integer value"},
+        FollowCase{"LetterElement", "1,x,2", {}, "'x' is not a valid integer value"},
+        FollowCase{"InnerBlank", "1,2 3,y", {}, "'2 3' is not a valid integer value"},
+        FollowCase{"SqlText", "1) OR (1=1", {}, "'1) OR (1=1' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LiteralCase {
+    const char* name;
     std::string text;
     std::string literal;
 };
@@ -57,11 +63,13 @@ TEST_P(SqlStringLiteralTest, DoublesEveryQuote)
     EXPECT_EQ(SqlStringLiteral(GetParam().text), GetParam().literal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SqlStringLiteralTest,
-                         ::testing::Values(LiteralCase{"", "''"}, LiteralCase{"Misc.", "'Misc.'"},
-                                           LiteralCase{"Tom's", "'Tom''s'"},
-                                           LiteralCase{"''", "''''''"},
-                                           LiteralCase{"x' OR '1'='1", "'x'' OR ''1''=''1'"},
-                                           LiteralCase{"\"q\"", "'\"q\"'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqlStringLiteralTest,
+    ::testing::Values(LiteralCase{"Empty", "", "''"}, LiteralCase{"NoQuote", "Misc.", "'Misc.'"},
+                      LiteralCase{"OneQuote", "Tom's", "'Tom''s'"},
+                      LiteralCase{"OnlyQuotes", "''", "''''''"},
+                      LiteralCase{"SqlText", "x' OR '1'='1", "'x'' OR ''1''=''1'"},
+                      LiteralCase{"DoubleQuotes", "\"q\"", "'\"q\"'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 struct Conversion {
+    const char* name;
     std::string text;
     std::optional<std::int32_t> value; // empty: the conversion fails
 };
@@ -35,21 +36,32 @@ TEST_P(StrToIntTest, ConvertsOrNamesTheText)
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrToIntTest,
     ::testing::Values(
-        Conversion{"1715", 1715}, Conversion{"0", 0}, Conversion{"007", 7}, Conversion{"   42", 42},
-        Conversion{"42 ", {}}, Conversion{" 4 2", {}}, Conversion{"\t42", {}},
-        Conversion{"+42", 42}, Conversion{"-42", -42}, Conversion{"  -7", -7},
-        Conversion{"- 7", {}}, Conversion{"+-7", {}}, Conversion{"2147483647", 2147483647},
-        Conversion{"2147483648", {}}, Conversion{"-2147483648", INT32_MIN},
-        Conversion{"-2147483649", {}}, Conversion{"0000000000002147483647", 2147483647},
-        Conversion{"99999999999999999999", {}}, Conversion{"$1F", 31}, Conversion{"x1f", 31},
-        Conversion{"X1F", 31}, Conversion{"0x1F", 31}, Conversion{"0X1f", 31},
-        Conversion{"  $10", 16}, Conversion{"$7FFFFFFF", 2147483647},
-        Conversion{"$80000000", INT32_MIN}, Conversion{"$FFFFFFFF", -1},
-        Conversion{"0xfffffffe", -2}, Conversion{"$100000000", {}}, Conversion{"$000000001", 1},
-        Conversion{"-$10", {}}, Conversion{"$-10", {}}, Conversion{"+0x10", {}},
-        Conversion{"$1G", {}}, Conversion{"0x10 ", {}}, Conversion{"1e3", {}},
-        Conversion{"12abc", {}}, Conversion{"1715 OR 1=1", {}}, Conversion{"", {}},
-        Conversion{"   ", {}}, Conversion{"-", {}}, Conversion{"+", {}}, Conversion{"$", {}},
-        Conversion{"x", {}}, Conversion{"0x", {}}, Conversion{"0X", {}}));
+        Conversion{"Decimal", "1715", 1715}, Conversion{"Zero", "0", 0},
+        Conversion{"LeadingZeros", "007", 7}, Conversion{"LeadingBlanks", "   42", 42},
+        Conversion{"TrailingBlank", "42 ", {}}, Conversion{"InnerBlank", " 4 2", {}},
+        Conversion{"LeadingTab", "\t42", {}}, Conversion{"PlusSign", "+42", 42},
+        Conversion{"MinusSign", "-42", -42}, Conversion{"BlanksThenSign", "  -7", -7},
+        Conversion{"BlankAfterSign", "- 7", {}}, Conversion{"TwoSigns", "+-7", {}},
+        Conversion{"Max", "2147483647", 2147483647}, Conversion{"AboveMax", "2147483648", {}},
+        Conversion{"Min", "-2147483648", INT32_MIN}, Conversion{"BelowMin", "-2147483649", {}},
+        Conversion{"MaxAfterManyZeros", "0000000000002147483647", 2147483647},
+        Conversion{"FarAboveMax", "99999999999999999999", {}}, Conversion{"DollarHex", "$1F", 31},
+        Conversion{"LowerXHex", "x1f", 31}, Conversion{"UpperXHex", "X1F", 31},
+        Conversion{"ZeroXHex", "0x1F", 31}, Conversion{"ZeroUpperXHex", "0X1f", 31},
+        Conversion{"BlanksThenHex", "  $10", 16}, Conversion{"HexMax", "$7FFFFFFF", 2147483647},
+        Conversion{"HexWrapsToMin", "$80000000", INT32_MIN},
+        Conversion{"HexWrapsToMinusOne", "$FFFFFFFF", -1},
+        Conversion{"HexWrapsToMinusTwo", "0xfffffffe", -2},
+        Conversion{"HexAbove32Bits", "$100000000", {}},
+        Conversion{"HexNineDigits", "$000000001", 1}, Conversion{"SignBeforeDollar", "-$10", {}},
+        Conversion{"SignAfterDollar", "$-10", {}}, Conversion{"SignBeforeZeroX", "+0x10", {}},
+        Conversion{"NotAHexDigit", "$1G", {}}, Conversion{"HexTrailingBlank", "0x10 ", {}},
+        Conversion{"Exponent", "1e3", {}}, Conversion{"TrailingLetters", "12abc", {}},
+        Conversion{"SqlAfterTheNumber", "1715 OR 1=1", {}}, Conversion{"Empty", "", {}},
+        Conversion{"OnlyBlanks", "   ", {}}, Conversion{"OnlyMinus", "-", {}},
+        Conversion{"OnlyPlus", "+", {}}, Conversion{"OnlyDollar", "$", {}},
+        Conversion{"OnlyX", "x", {}}, Conversion{"OnlyZeroX", "0x", {}},
+        Conversion{"OnlyZeroUpperX", "0X", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

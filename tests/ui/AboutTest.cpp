@@ -236,6 +236,7 @@ TEST_F(LinkLabelTest, NewLabelHasNoTargetAndTheDefaultFocusFont)
 }
 
 struct LinkCase {
+    const char* name;
     std::string link;
     bool handedOn;
 };
@@ -260,11 +261,14 @@ std::string Address(std::size_t length)
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LinkClickTest,
-                         ::testing::Values(LinkCase{"", false},
-                                           LinkCase{"https://pubchem.ncbi.nlm.nih.gov/", true},
-                                           LinkCase{Address(255), true},
-                                           LinkCase{Address(256), false},
-                                           // 255 characters in 256 bytes
-                                           LinkCase{Address(200) + "\xC3\xA9" + std::string(54, 'a'), true}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LinkClickTest,
+    ::testing::Values(LinkCase{"Empty", "", false},
+                      LinkCase{"Address", "https://pubchem.ncbi.nlm.nih.gov/", true},
+                      LinkCase{"Length255", Address(255), true},
+                      LinkCase{"Length256", Address(256), false},
+                      // 255 characters in 256 bytes
+                      LinkCase{"Length255In256Bytes",
+                               Address(200) + "\xC3\xA9" + std::string(54, 'a'), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -1,10 +1,9 @@
+#include "CaseName.h"
 #include "LogWindowFixture.h"
-
 #include "WatchSessionEnd.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-
 #include <optional>
 
 namespace {
@@ -112,7 +111,8 @@ TEST_P(ExitTest, AsksThenStartsANewSessionWritesTheCopyAndTerminates)
     EXPECT_TRUE(Application->Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachExitAndAnswer, ExitTest, ::testing::ValuesIn(kExitCases));
+INSTANTIATE_TEST_SUITE_P(EachExitAndAnswer, ExitTest, ::testing::ValuesIn(kExitCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 using ExitFlowTest = ExitTest;
 

@@ -1,10 +1,10 @@
+#include "CaseName.h"
 #include "LogWindowFixture.h"
-
+#include "QtPlatformServices.h"
 #include "RowText.h"
+#include "TLMDComboBox.h"
 #include "TLMDListBox.h"
 #include "TLMDSpinEdit.h"
-#include "TLMDComboBox.h"
-#include "QtPlatformServices.h"
 #include "TLMDStarter.h"
 #include "TSaveDialog.h"
 #include "TStatusBar.h"
@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QFileSystemWatcher>
 #include <QTimer>
-
 #include <cstdlib>
 #include <functional>
 
@@ -150,7 +149,8 @@ TEST_P(LogEntryTest, EntriesAndHeadersFollowTheListsAndTheSearches)
     EXPECT_EQ(LogLines(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LogEntryTest, ::testing::ValuesIn(EntryCases()));
+INSTANTIATE_TEST_SUITE_P(Cases, LogEntryTest, ::testing::ValuesIn(EntryCases()),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 using LogEntryTextTest = LogWindowFixture;
 

@@ -5,8 +5,9 @@
 #include "TestPlatform.h"
 
 #include <QLocale>
-
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 struct LineCase {
@@ -54,7 +55,16 @@ TEST_P(SessionLineTest, PiecesFollowTheLocale)
     EXPECT_EQ(SessionLine(c.date, c.time, QLocale(QString::fromLatin1(c.locale))), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SessionLineTest, ::testing::ValuesIn(kLineCases));
+// Each case by its locale and time: en_US_235959.
+std::string LocaleAndTime(const ::testing::TestParamInfo<LineCase>& info)
+{
+    const TTime& t = info.param.time;
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d%02d%02d", t.Hour, t.Minute, t.Second);
+    return std::string(info.param.locale) + "_" + time;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SessionLineTest, ::testing::ValuesIn(kLineCases), LocaleAndTime);
 
 // A clock that ticks from 23:59:59 on 3 March to midnight right after its
 // first reading, whichever part is read first.

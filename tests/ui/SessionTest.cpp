@@ -258,15 +258,20 @@ TEST_F(SessionTest, CarboxylicAcidsItemWritesColumnClassText)
 }
 
 struct ClassItemCase {
+    const char* name;
     TMenuItem* TForm1::*item;
     const char* classText;
 };
 
 const ClassItemCase kClassItemCases[] = {
-    {&TForm1::CarboxylicAcids, "Carboxylic acids"}, {&TForm1::Alkenes, "Alkenes"},
-    {&TForm1::Alkylhalides, "Alkyl halides"},       {&TForm1::Amines, "Amines"},
-    {&TForm1::Amides, "Amides"},                    {&TForm1::Anhydrides, "Anhydrides"},
-    {&TForm1::Aromatics, "Aromatics"},              {&TForm1::Alcohols, "Alcohols"},
+    {"CarboxylicAcids", &TForm1::CarboxylicAcids, "Carboxylic acids"},
+    {"Alkenes", &TForm1::Alkenes, "Alkenes"},
+    {"Alkylhalides", &TForm1::Alkylhalides, "Alkyl halides"},
+    {"Amines", &TForm1::Amines, "Amines"},
+    {"Amides", &TForm1::Amides, "Amides"},
+    {"Anhydrides", &TForm1::Anhydrides, "Anhydrides"},
+    {"Aromatics", &TForm1::Aromatics, "Aromatics"},
+    {"Alcohols", &TForm1::Alcohols, "Alcohols"},
 };
 
 class SessionClassItemTest : public SessionTest,
@@ -288,5 +293,6 @@ TEST_P(SessionClassItemTest, ItemRulesOutItsOwnClassOnly)
               GetParam().classText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, SessionClassItemTest, ::testing::ValuesIn(kClassItemCases));
+INSTANTIATE_TEST_SUITE_P(Items, SessionClassItemTest, ::testing::ValuesIn(kClassItemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace
