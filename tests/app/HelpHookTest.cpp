@@ -3,6 +3,7 @@
 #include "About.h"
 #include "IRChart.h"
 #include "MainWindowFixture.h"
+#include "MouseInput.h"
 #include "Startup.h"
 #include "TApplication.h"
 #include "TLMDButton.h"
@@ -26,51 +27,6 @@
 #include <vector>
 
 namespace {
-void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target, QPoint at)
-{
-    SendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, at);
-    SendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, at);
-}
-
-void Click(QWidget* target)
-{
-    Click(target, target->rect().center());
-}
-
-QWidget* RowsArea(TLMDListBox& list)
-{
-    return qobject_cast<QAbstractItemView*>(list.Widget())->viewport();
-}
-
-QPoint RowCentre(TLMDListBox& list, int row)
-{
-    QCoreApplication::processEvents();
-    auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
-    return view->visualRect(view->model()->index(row, 0)).center();
-}
-
-void ClickRow(TLMDListBox& list, int row)
-{
-    Click(RowsArea(list), RowCentre(list, row));
-}
-
-void DoubleClickRow(TLMDListBox& list, int row)
-{
-    QWidget* rows = RowsArea(list);
-    const QPoint at = RowCentre(list, row);
-    SendMouse(rows, QEvent::MouseButtonPress, Qt::LeftButton, at);
-    SendMouse(rows, QEvent::MouseButtonRelease, Qt::LeftButton, at);
-    SendMouse(rows, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
-    SendMouse(rows, QEvent::MouseButtonRelease, Qt::LeftButton, at);
-}
-
 // Opens the pop-up menu as a right click does and picks the item.
 void PickFromPopup(TPopupMenu& menu, TMenuItem& item)
 {

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "About.h"
+#include "MouseInput.h"
 #include "Resources.h"
 #include "TImage.h"
 #include "TLMDButton.h"
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace {
-void Click(QWidget* target)
-{
-    const QPoint at = target->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 void Enter(QWidget* target)
 {
     const QPointF at(2, 2);

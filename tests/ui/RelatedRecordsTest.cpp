@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "MouseInput.h"
 
 #include "RowText.h"
 #include "TLMDListBox.h"
@@ -17,50 +18,6 @@ namespace {
 const char* const kFormCaption = "Data possibly related to selected structure (above)";
 
 // Where Qt's view of a list box draws row i, in the viewport's coordinates.
-QAbstractItemView* View(TLMDListBox& list)
-{
-    auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
-    return view ? view : list.Widget()->findChild<QAbstractItemView*>();
-}
-
-// Rows added by the handlers reach the view when control returns to the
-// event loop, as it does before the user can click.
-QPoint RowCentre(TLMDListBox& list, int row)
-{
-    QCoreApplication::processEvents();
-    QAbstractItemView* view = View(list);
-    const QRect rect = view->visualRect(view->model()->index(row, 0));
-    EXPECT_TRUE(rect.isValid()) << "row " << row << " is not laid out";
-    return rect.center();
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-// The events of a real double click: the first press and release, then the
-// second press arriving as a double click.
-void DoubleClickRow(TLMDListBox& list, int row)
-{
-    QWidget* viewport = View(list)->viewport();
-    const QPoint at = RowCentre(list, row);
-    SendMouse(viewport, QEvent::MouseButtonPress, Qt::LeftButton, at);
-    SendMouse(viewport, QEvent::MouseButtonRelease, Qt::LeftButton, at);
-    SendMouse(viewport, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
-    SendMouse(viewport, QEvent::MouseButtonRelease, Qt::LeftButton, at);
-}
-
-void ClickRow(TLMDListBox& list, int row, Qt::MouseButton button)
-{
-    QWidget* viewport = View(list)->viewport();
-    const QPoint at = RowCentre(list, row);
-    SendMouse(viewport, QEvent::MouseButtonPress, button, at);
-    SendMouse(viewport, QEvent::MouseButtonRelease, button, at);
-}
-
 std::vector<std::string> Column(const TLMDListBox& list, int k)
 {
     std::vector<std::string> texts;
