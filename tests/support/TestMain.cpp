@@ -5,6 +5,7 @@
 #include "TestPlatform.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,21 @@
 
 namespace {
 std::unique_ptr<ScriptedPlatform> current;
+
+// A quit that reached Qt outside a running loop (the desktop's session end,
+// as one test sends it) stays standing and would end every later nested loop
+// at once. Running the application's loop once, and ending it, takes it back.
+void TakeBackPendingQuit()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 TApplication* app = nullptr;
 
 class FreshPlatform : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        TakeBackPendingQuit();
         current = std::make_unique<ScriptedPlatform>();
         app->SetServices(*current);
         app->Title = "Zelvo Quorvan Infrared Application";

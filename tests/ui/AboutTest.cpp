@@ -41,16 +41,6 @@ void Activate(TForm& form)
     QApplication::processEvents();
 }
 
-// An exit tested earlier in the run (Application->Terminate) leaves Qt's
-// request to quit standing until the application's own loop next runs, and
-// every nested loop would end at once, before its first event. Running that
-// loop once, and ending it as Terminate does, takes the request back.
-void TakeBackPendingQuit()
-{
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
 // The real modal loop of the platform; `inside` runs while the form is shown,
 // then the form is closed as its close button would close it.
 void RunModal(TForm& form, std::function<void()> inside = {})
@@ -69,7 +59,6 @@ protected:
     void SetUp() override
     {
         InitResources();
-        TakeBackPendingQuit();
         MakeProgramDir(kBandSchema);
         CreateWindow();
         about = std::make_unique<TForm2>();
